@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+// One line of a synonym base: a pair of synonyms. A "|" entry pairs two
+// whole words or phrases, a "#" entry two stems (used under «Морфо»).
+struct BaseEntry {
+    std::string left;
+    std::string right;
+    char sep = '|';
+
+    bool isWholeWord() const { return sep == '|'; }
+    bool isStem() const { return sep == '#'; }
+    bool operator==(const BaseEntry&) const = default;
+
+    // The line as the base file holds it, without the line break.
+    std::string line() const { return left + sep + right; }
+
+    // Reads a base line: the separator is "|" when the line has one anywhere,
+    // else "#"; the sides are split at its first occurrence and kept
+    // verbatim. Returns false for a line with neither separator.
+    static bool parse(std::string_view line, BaseEntry& out);
+};
+
+} // namespace quorvel

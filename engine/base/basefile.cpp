@@ -1,0 +1,48 @@
+#include "engine/base/basefile.h"
+
+#include "engine/base/synonymbase.h"
+
+namespace quorvel {
+
+std::string BaseFolder::pathOf(const std::string& name) const {
+    if (folder_.empty() || folder_.back() == '/')
+        return folder_ + name;
+    return folder_ + "/" + name;
+}
+
+IoError BaseFolder::load(SynonymBase& base) const {
+    const std::string path = pathOf(base.name());
+    if (IoError e = touchFile(path); e.failed())
+        return e;
+    std::string bytes;
+    if (IoError e = readFile(path, bytes); e.failed())
+        return e;
+    base.loadFromBytes(bytes);
+    return {};
+}
+
+IoError BaseFolder::writeBack(const SynonymBase& base) const {
+    return writeFileAtomically(pathOf(base.name()), base.toBytes());
+}
+
+IoError BaseFolder::switchTo(SynonymBase& base, const std::string& newName) const {
+    if (base.isModified()) {
+        if (IoError e = writeBack(base); e.failed())
+            return e;
+    }
+    base.setModified(false);
+
+    // Read the new file before touching the loaded base, so that a failure
+    // leaves the old base active.
+    const std::string path = pathOf(newName);
+    if (IoError e = touchFile(path); e.failed())
+        return e;
+    std::string bytes;
+    if (IoError e = readFile(path, bytes); e.failed())
+        return e;
+    base.setName(newName);
+    base.loadFromBytes(bytes);
+    return {};
+}
+
+} // namespace quorvel

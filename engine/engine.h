@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/basefile.h"
+#include "engine/base/synonymbase.h"
+#include "engine/host.h"
+#include "engine/runtarget.h"
+#include "engine/tagprotection.h"
+#include "engine/tokenizer.h"
+#include "engine/util/random.h"
+#include "engine/wordtable.h"
+
+namespace quorvel {
+
+// The synonymization engine's state for one program run: the word table,
+// the protected fragments, the active base, the counters, the run target,
+// the stop flag and the random generator. The window (or the command-line
+// tool, or a test) owns one Engine and talks to it through EngineHost.
+class Engine {
+public:
+    // dataFolder ends without a slash; the base folder is dataFolder/baza.
+    explicit Engine(std::string dataFolder, EngineHost* host = nullptr);
+
+    EngineHost& host() { return *host_; }
+    void setHost(EngineHost* host) { host_ = host ? host : &silentHost_; }
+
+    const std::string& dataFolder() const { return dataFolder_; }
+    std::string dataPath(const std::string& relative) const;
+    const BaseFolder& baseFolder() const { return baseFolder_; }
+
+    Random& random() { return random_; }
+    WordTable& words() { return words_; }
+    const WordTable& words() const { return words_; }
+    ProtectedFragments& fragments() { return fragments_; }
+    TextCounters& counters() { return counters_; }
+    SynonymBase& base() { return base_; }
+    const SynonymBase& base() const { return base_; }
+    TagProtectionSettings& tagProtection() { return tagProtection_; }
+
+    RunTarget runTarget() const { return runTarget_; }
+    void setRunTarget(RunTarget target) { runTarget_ = target; }
+
+    // The stop flag, raised by the stop buttons and tested between tokens.
+    bool abortRequested() const { return abortRequested_; }
+    void requestAbort() { abortRequested_ = true; }
+    void clearAbort() { abortRequested_ = false; }
+
+    // `slovo_rus`: appends a blank to text, hides protected markup behind
+    // placeholders and tokenizes it into the word table (text is left as
+    // tokenized, with ё turned into е).
+    void slovo_rus(std::string& text);
+
+    // `perekl`: loads the base named base().name().
+    IoError perekl() { return baseFolder_.load(base_); }
+
+private:
+    EngineHost silentHost_;
+    EngineHost* host_;
+    std::string dataFolder_;
+    BaseFolder baseFolder_;
+    Random random_;
+    WordTable words_;
+    ProtectedFragments fragments_;
+    TextCounters counters_;
+    SynonymBase base_;
+    TagProtectionSettings tagProtection_;
+    RunTarget runTarget_ = RunTarget::Page;
+    bool abortRequested_ = false;
+};
+
+} // namespace quorvel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+// The group «Игнорировать все, что между тегами»: which markup to hide from
+// the pass behind numbered placeholders.
+struct TagProtectionSettings {
+    bool fromList = false;             // «Из списка»
+    bool ownTags = false;              // «Свои теги»
+    std::vector<std::string> listTags; // ticked entries of the tag checklist
+    std::vector<std::string> ownLines; // the user's tag openings
+
+    static std::vector<std::string> defaultListTags();
+    static std::vector<std::string> defaultOwnLines();
+};
+
+// The protected fragments: fragment k is the markup that "[m" + k + "]"
+// stands for in the tokenized text.
+class ProtectedFragments {
+public:
+    size_t count() const { return fragments_.size(); }
+    const std::string& operator[](size_t k) const { return fragments_[k - 1]; }
+    void clear() { fragments_.clear(); }
+    size_t add(std::string fragment) {
+        fragments_.push_back(std::move(fragment));
+        return fragments_.size();
+    }
+    static std::string placeholder(size_t k) { return "[m" + std::to_string(k) + "]"; }
+
+    // Puts every fragment back in place of its placeholder (ignoring case).
+    void restoreInto(std::string& text) const;
+
+private:
+    std::vector<std::string> fragments_;
+};
+
+// Replaces protected markup in text by placeholders, as the settings say.
+// Leaves the fragments alone when protection is off.
+void protectTags(std::string& text, const TagProtectionSettings& settings,
+                 ProtectedFragments& fragments);
+
+// The closing pattern for one of the user's own tag openings: "<x" closes
+// with "</x>", "[x" with "[/x]", "{x" with "{/x}", anything else with the
+// line minus its first character.
+std::string closingPatternFor(const std::string& opening);
+
+} // namespace quorvel

@@ -1,0 +1,204 @@
+#include "engine/text/cp1251.h"
+
+#include <array>
+
+namespace quorvel::cp1251 {
+namespace {
+
+// Unicode code points of the bytes 0x80-0xFF. 0x98 has no character in the
+// code page and is kept as the C1 control U+0098 so that it round-trips.
+constexpr std::array<char16_t, 128> kHighHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+};
+
+struct CaseTables {
+    std::array<unsigned char, 256> lower{};
+    std::array<unsigned char, 256> upper{};
+    std::array<bool, 256> word{};
+    std::array<bool, 256> capital{};
+};
+
+constexpr CaseTables makeTables() {
+    CaseTables t;
+    for (int i = 0; i < 256; ++i) {
+        t.lower[i] = static_cast<unsigned char>(i);
+        t.upper[i] = static_cast<unsigned char>(i);
+    }
+    auto pair = [&t](int up, int low) {
+        t.lower[up] = static_cast<unsigned char>(low);
+        t.upper[low] = static_cast<unsigned char>(up);
+    };
+    for (int i = 'A'; i <= 'Z'; ++i)
+        pair(i, i + 32);
+    for (int i = 0xC0; i <= 0xDF; ++i)
+        pair(i, i + 32);
+    // Ђ Ѓ Љ Њ Ќ Ћ Џ, Ў Ј Ґ Ё Є Ї І Ѕ and their small letters.
+    constexpr int pairs[][2] = {{0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A}, {0x8C, 0x9C},
+                                {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA1, 0xA2},
+                                {0xA3, 0xBC}, {0xA5, 0xB4}, {0xA8, 0xB8}, {0xAA, 0xBA},
+                                {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE}};
+    for (const auto& p : pairs)
+        pair(p[0], p[1]);
+
+    t.word['-'] = true;
+    for (int i = '0'; i <= '9'; ++i)
+        t.word[i] = true;
+    for (int i = 'A'; i <= 'Z'; ++i)
+        t.word[i] = t.word[i + 32] = true;
+    for (int i : {168, 170, 175, 179, 184, 186})
+        t.word[i] = true;
+    for (int i = 188; i <= 255; ++i)
+        t.word[i] = true;
+
+    for (int i = 'A'; i <= 'Z'; ++i)
+        t.capital[i] = true;
+    for (int i = 0xC0; i <= 0xDF; ++i)
+        t.capital[i] = true;
+    t.capital[178] = t.capital[170] = t.capital[175] = true;
+    return t;
+}
+
+constexpr CaseTables kTables = makeTables();
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 sequence at s[i]; returns its length, 0 when malformed.
+size_t decodeUtf8(std::string_view s, size_t i, char32_t& cp) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    size_t len = 0;
+    if (b0 < 0x80) {
+        cp = b0;
+        return 1;
+    }
+    if ((b0 & 0xE0) == 0xC0) {
+        len = 2;
+        cp = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        len = 3;
+        cp = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        len = 4;
+        cp = b0 & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + len > s.size())
+        return 0;
+    for (size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000))
+        return 0;
+    return len;
+}
+
+} // namespace
+
+bool isWordChar(unsigned char c) { return kTables.word[c]; }
+bool isUpperLetter(unsigned char c) { return kTables.capital[c]; }
+unsigned char toLower(unsigned char c) { return kTables.lower[c]; }
+unsigned char toUpper(unsigned char c) { return kTables.upper[c]; }
+
+void lowerInPlace(std::string& s) {
+    for (char& c : s)
+        c = static_cast<char>(kTables.lower[static_cast<unsigned char>(c)]);
+}
+
+void upperInPlace(std::string& s) {
+    for (char& c : s)
+        c = static_cast<char>(kTables.upper[static_cast<unsigned char>(c)]);
+}
+
+std::string toLower(std::string_view s) {
+    std::string r(s);
+    lowerInPlace(r);
+    return r;
+}
+
+std::string toUpper(std::string_view s) {
+    std::string r(s);
+    upperInPlace(r);
+    return r;
+}
+
+char32_t toUnicode(unsigned char c) { return c < 0x80 ? c : kHighHalf[c - 0x80]; }
+
+unsigned char fromUnicode(char32_t cp) {
+    if (cp < 0x80)
+        return static_cast<unsigned char>(cp);
+    if (cp >= 0x410 && cp <= 0x44F)
+        return static_cast<unsigned char>(cp - 0x410 + 0xC0);
+    for (int i = 0; i < 64; ++i)
+        if (kHighHalf[i] == cp)
+            return static_cast<unsigned char>(0x80 + i);
+    return 0;
+}
+
+std::string toUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (char ch : bytes)
+        appendUtf8(out, toUnicode(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+std::string fromUtf8(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        const size_t len = decodeUtf8(utf8, i, cp);
+        if (len == 0) {
+            out += utf8[i];
+            ++i;
+            continue;
+        }
+        const unsigned char b = fromUnicode(cp);
+        out += (b != 0 || cp == 0) ? static_cast<char>(b) : '?';
+        i += len;
+    }
+    return out;
+}
+
+bool hasCp1251Vowels(std::string_view bytes) {
+    for (char ch : bytes) {
+        switch (static_cast<unsigned char>(ch)) {
+        case 224: case 238: case 243: case 232: case 229: case 251: case 255:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace quorvel::cp1251
