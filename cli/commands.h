@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+class CliContext;
+
+// One command of quorvel-cli: its name, a one-line synopsis and detailed
+// help for --help, and the function that runs it (returns the exit code).
+struct CliCommand {
+    const char* name;
+    const char* synopsis;
+    const char* help;
+    int (*run)(CliContext&);
+};
+
+// Every command, in the order --help lists them.
+const std::vector<CliCommand>& cliCommands();
+
+int runTokens(CliContext& ctx);
+int runBase(CliContext& ctx);
+
+} // namespace quorvel

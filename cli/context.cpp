@@ -1,0 +1,90 @@
+#include "cli/context.h"
+
+#include <iostream>
+#include <iterator>
+
+#include "engine/engine.h"
+#include "engine/text/cp1251.h"
+#include "engine/util/fileio.h"
+
+namespace quorvel {
+
+std::optional<std::string> CliContext::takeOption(const std::string& name, bool& ok) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == name) {
+            if (i + 1 >= args.size()) {
+                error("option " + name + " needs a value");
+                ok = false;
+                return std::nullopt;
+            }
+            std::string value = args[i + 1];
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                       args.begin() + static_cast<std::ptrdiff_t>(i + 2));
+            return value;
+        }
+        if (args[i].rfind(name + "=", 0) == 0) {
+            std::string value = args[i].substr(name.size() + 1);
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+bool CliContext::takeFlag(const std::string& name) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == name) {
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CliContext::noUnknownOptions() {
+    for (const std::string& a : args) {
+        if (a.size() > 2 && a.rfind("--", 0) == 0) {
+            error("unknown option " + a);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CliContext::readInput(const std::string& fileOrDash, std::string& text) {
+    std::string bytes;
+    if (fileOrDash.empty() || fileOrDash == "-") {
+        bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else if (IoError e = readFile(fileOrDash, bytes); e.failed()) {
+        error("cannot read " + e.path + ": " + e.reason);
+        return false;
+    }
+    text = cp1251::hasCp1251Vowels(bytes) ? bytes : cp1251::fromUtf8(bytes);
+    return true;
+}
+
+void CliContext::print(const std::string& text) {
+    if (cp1251Output)
+        out_ << text;
+    else
+        out_ << cp1251::toUtf8(text);
+}
+
+void CliContext::error(const std::string& utf8Message) {
+    err_ << "quorvel-cli: " << utf8Message << '\n';
+}
+
+bool CliContext::prepareEngine(Engine& engine, bool loadBase) {
+    if (seed)
+        engine.random().setSeed(*seed);
+    engine.base().setName(settings.readString("baza", "ru5.txt"));
+    if (!loadBase)
+        return true;
+    if (IoError e = engine.perekl(); e.failed()) {
+        error("cannot load the base " + e.path + ": " + e.reason);
+        return false;
+    }
+    return true;
+}
+
+} // namespace quorvel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/settings.h"
+
+namespace quorvel {
+
+class Engine;
+
+// What every command of quorvel-cli gets: the data folder, the settings with
+// the --set overrides applied, the output encoding, the seed and the
+// command's own arguments. Texts inside are Windows-1251.
+class CliContext {
+public:
+    CliContext(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+    std::string dataFolder;
+    Settings settings;
+    bool cp1251Output = false;
+    std::optional<uint64_t> seed;
+    std::vector<std::string> args; // the command's arguments, options still in
+
+    // Removes "--name VALUE" from args and returns VALUE. A missing value is
+    // reported and gives std::nullopt with ok set to false.
+    std::optional<std::string> takeOption(const std::string& name, bool& ok);
+    // Removes a bare "--name" from args; true when it was there.
+    bool takeFlag(const std::string& name);
+    // Reports an option that no command takes; true when args hold none.
+    bool noUnknownOptions();
+
+    // Reads FILE, or standard input for "-" or no name, into Windows-1251:
+    // text that holds the code page's vowel bytes is taken as it is, any
+    // other text is decoded from UTF-8.
+    bool readInput(const std::string& fileOrDash, std::string& text);
+
+    // Writes Windows-1251 text, converted to UTF-8 unless --cp1251.
+    void print(const std::string& text);
+    void println(const std::string& text) { print(text + "\n"); }
+    // Reports an error (given in UTF-8) on standard error.
+    void error(const std::string& utf8Message);
+
+    // Applies the seed and the settings' base name to an engine, and loads
+    // the active base. Reports a failure.
+    bool prepareEngine(Engine& engine, bool loadBase = true);
+
+    std::ostream& out() { return out_; }
+
+private:
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+} // namespace quorvel
