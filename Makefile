@@ -1,0 +1,37 @@
+# Two commands do everything on a fresh Debian 12 machine:
+#   make run    install what is missing, build, prepare the data, start Quorvel
+#   make test   the same set-up, then every test, headless
+BUILD ?= build
+BIN := $(BUILD)/bin
+JOBS ?= $(shell nproc)
+
+# Chromium inside Qt WebEngine refuses its sandbox as root; tests run headless.
+export QTWEBENGINE_DISABLE_SANDBOX := 1
+
+.PHONY: all deps configure build data run test bench clean
+
+all: build
+
+deps:
+	bash scripts/install-deps.sh
+
+configure: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+data: build
+	bash scripts/prepare-data.sh $(BIN)
+
+run: data
+	bash scripts/run.sh $(BIN)/quorvel
+
+test: data
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	bash scripts/run-benchmarks.sh $(BIN)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,29 @@
+#include "shell/qt/qtext.h"
+
+#include "engine/text/cp1251.h"
+
+namespace quorvel {
+
+QString fromCp1251(const std::string& bytes) {
+    return QString::fromStdString(cp1251::toUtf8(bytes));
+}
+
+std::string toCp1251(const QString& text) { return cp1251::fromUtf8(text.toStdString()); }
+
+QStringList fromCp1251(const std::vector<std::string>& lines) {
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& l : lines)
+        out << fromCp1251(l);
+    return out;
+}
+
+std::vector<std::string> toCp1251(const QStringList& lines) {
+    std::vector<std::string> out;
+    out.reserve(static_cast<size_t>(lines.size()));
+    for (const QString& l : lines)
+        out.push_back(toCp1251(l));
+    return out;
+}
+
+} // namespace quorvel

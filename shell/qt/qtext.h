@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+// The edge between the engine's Windows-1251 byte strings and Qt's QString.
+namespace quorvel {
+
+QString fromCp1251(const std::string& bytes);
+std::string toCp1251(const QString& text);
+
+QStringList fromCp1251(const std::vector<std::string>& lines);
+std::vector<std::string> toCp1251(const QStringList& lines);
+
+// A file-system path (UTF-8 on this platform) to and from QString.
+inline QString fromPath(const std::string& path) { return QString::fromStdString(path); }
+inline std::string toPath(const QString& path) { return path.toStdString(); }
+
+} // namespace quorvel

@@ -1,0 +1,128 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "engine/util/fileio.h"
+#include "shell/settings.h"
+#include "tests/ui/recordingmessages.h"
+#include "ui/closeprompt.h"
+#include "ui/mainwindow.h"
+#include "ui/tabs/basestab.h"
+
+using namespace quorvel;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    test::RecordingMessages messages_;
+
+    QString dataPath() const { return dir_->filePath(QStringLiteral("data")); }
+    QString markerPath() const { return dir_->filePath(QStringLiteral("zapusk.ini")); }
+    std::string dataFile(const char* name) const {
+        return (dataPath() + QLatin1Char('/') + QLatin1String(name)).toStdString();
+    }
+    MainWindow* open() {
+        return new MainWindow({DataFolder(dataPath().toStdString()), markerPath(), &messages_});
+    }
+    int marker() const {
+        return QSettings(markerPath(), QSettings::IniFormat).value("zapusk/zapusk").toInt();
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        messages_ = {};
+    }
+
+    void firstStartCreatesTheDefaultBase() {
+        MainWindow* w = open();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quorvel :: готов к работе"));
+        QCOMPARE(w->basesTab()->pairsGroup->title(), QStringLiteral("0  -  ru5.txt"));
+        QVERIFY(fileExists(dataFile("baza/ru5.txt")));
+        QVERIFY(messages_.warnings.isEmpty());
+        QCOMPARE(marker(), 1);
+        delete w;
+        QCOMPARE(marker(), 0);
+    }
+
+    void uncleanEndWarnsOnceAndStartsAnyway() {
+        QSettings(markerPath(), QSettings::IniFormat).setValue("zapusk/zapusk", 1);
+        MainWindow* w = open();
+        QCOMPARE(messages_.warnings,
+                 QStringList{QStringLiteral(
+                     "Программа Синонимайзер уже работает, или была завершена некоректно!")});
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quorvel :: готов к работе"));
+        delete w;
+        QCOMPARE(marker(), 0);
+    }
+
+    void closeButtonTogglesThePromptAndNoHidesIt() {
+        MainWindow* w = open();
+        w->show();
+        QVERIFY(!w->close()); // refused: the prompt appears instead
+        QVERIFY(w->closePrompt()->isVisible());
+        QVERIFY(!w->close()); // a second request hides it again
+        QVERIFY(!w->closePrompt()->isVisible());
+        w->showClosePrompt();
+        QTest::mouseClick(w->closePrompt()->noButton(), Qt::LeftButton);
+        QVERIFY(!w->closePrompt()->isVisible());
+        QVERIFY(w->isVisible());
+        delete w;
+    }
+
+    void yesWritesTheBaseAndTheSettings() {
+        QDir().mkpath(dataPath() + QStringLiteral("/baza"));
+        writeFileAtomically(dataFile("baza/rus.txt"), "a|b\r\nno separator\r\n");
+        writeFileAtomically(dataFile("set.ini"), "[nastroyki]\r\nbaza=rus.txt\r\nleft3=42\r\n");
+        QPointer<MainWindow> w = open();
+        QCOMPARE(w->basesTab()->baseSelector->currentText(), QStringLiteral("rus.txt"));
+        QCOMPARE(w->basesTab()->pairsGroup->title(), QStringLiteral("2  -  rus.txt"));
+        w->show();
+        w->showClosePrompt();
+        QTest::mouseClick(w->closePrompt()->yesButton(), Qt::LeftButton);
+        QTRY_VERIFY(w.isNull()); // closed and destroyed
+        std::string bytes;
+        readFile(dataFile("baza/rus.txt"), bytes);
+        QCOMPARE(QByteArray::fromStdString(bytes), QByteArray("a|b\r\n"));
+        Settings saved;
+        saved.load(dataFile("set.ini"));
+        QCOMPARE(saved.readString("baza", ""), std::string("rus.txt"));
+        QCOMPARE(saved.readInt("left3", 0), 42);
+        QVERIFY(saved.has("pokaz15"));
+        QCOMPARE(marker(), 0);
+    }
+
+    void switchingWritesBackOnlyAChangedBase() {
+        QDir().mkpath(dataPath() + QStringLiteral("/baza"));
+        writeFileAtomically(dataFile("baza/ru5.txt"), "x|y\n");
+        MainWindow* w = open();
+        w->switchBase(QStringLiteral("eng.txt"));
+        std::string bytes;
+        readFile(dataFile("baza/ru5.txt"), bytes);
+        QCOMPARE(QByteArray::fromStdString(bytes), QByteArray("x|y\n"));
+        QCOMPARE(w->basesTab()->pairsGroup->title(), QStringLiteral("0  -  eng.txt"));
+
+        w->engine().base().append({"p", "q", '|'});
+        w->switchBase(QStringLiteral("ru5.txt"));
+        readFile(dataFile("baza/eng.txt"), bytes);
+        QCOMPARE(QByteArray::fromStdString(bytes), QByteArray("p|q\r\n"));
+        QCOMPARE(w->basesTab()->pairsGroup->title(), QStringLiteral("2  -  ru5.txt"));
+        delete w;
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "mainwindow_test.moc"

@@ -1,0 +1,259 @@
+#include "ui/mainwindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+#include <QComboBox>
+
+#include "shell/qt/qtext.h"
+#include "ui/appicon.h"
+#include "ui/closeprompt.h"
+#include "ui/headerstrip.h"
+#include "ui/tabs/basestab.h"
+#include "ui/tabs/interfacetab.h"
+#include "ui/tabs/stopwordstab.h"
+#include "ui/tabs/synonymstab.h"
+#include "ui/usermessages.h"
+#include "ui/windowhost.h"
+
+namespace quorvel {
+
+MainWindow::MainWindow(const MainWindowContext& context, QWidget* parent)
+    : QMainWindow(parent), data_(context.data), messages_(context.messages),
+      marker_(context.markerPath), engine_(context.data.path()) {
+    if (!messages_) {
+        ownMessages_ = std::make_unique<UserMessages>();
+        messages_ = ownMessages_.get();
+    }
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(appIcon());
+    buildUi();
+    host_ = std::make_unique<WindowHost>(WindowHost::Widgets{
+        progress_, synonymsTab_, header_, wordsWithout_, wordsWith_, templateSynonyms_,
+        synonymWindow_});
+    engine_.setHost(host_.get());
+    startUp();
+}
+
+void MainWindow::buildUi() {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(2, 2, 2, 2);
+
+    tabs_ = new QTabWidget(central);
+    synonymsTab_ = new SynonymsTab(tabs_);
+    basesTab_ = new BasesTab(tabs_);
+    stopWordsTab_ = new StopWordsTab(tabs_);
+    interfaceTab_ = new InterfaceTab(tabs_);
+    tabs_->addTab(synonymsTab_, QStringLiteral("Синонимы"));
+    tabs_->addTab(basesTab_, QStringLiteral("Базы"));
+    tabs_->addTab(stopWordsTab_, QStringLiteral("Стоп-слова"));
+    tabs_->addTab(interfaceTab_, QStringLiteral("Интерфейс"));
+    tabs_->addTab(new QWidget(tabs_), QStringLiteral("Сервисы"));
+    tabs_->addTab(new QWidget(tabs_), QStringLiteral("Публикатор WP"));
+    radioStations_ = new QListWidget(tabs_);
+    tabs_->addTab(radioStations_, QStringLiteral("Радио"));
+    auto* browserTab = new QWidget(tabs_);
+    auto* browserLayout = new QHBoxLayout(browserTab);
+    browserAddress_ = new QComboBox(browserTab);
+    browserAddress_->setEditable(true);
+    browserLayout->addWidget(new QLabel(QStringLiteral("Адрес"), browserTab));
+    browserLayout->addWidget(browserAddress_, 1);
+    tabs_->addTab(browserTab, QStringLiteral("Браузер"));
+    tabs_->addTab(new QWidget(tabs_), QStringLiteral("Программа"));
+    tabs_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    layout->addWidget(tabs_);
+
+    auto* body = new QSplitter(Qt::Horizontal, central);
+    body->addWidget(buildTextArea());
+    body->addWidget(buildSidePanels());
+    body->setStretchFactor(0, 1);
+    layout->addWidget(body, 1);
+    setCentralWidget(central);
+
+    closePrompt_ = new ClosePrompt(this);
+    connect(closePrompt_, &ClosePrompt::confirmed, this, &MainWindow::confirmClose);
+    connect(closePrompt_, &ClosePrompt::cancelled, this, &MainWindow::cancelClose);
+
+    buildMenus();
+    buildStatusBar();
+    buildTray();
+
+    connect(basesTab_->baseSelector, &QComboBox::textActivated, this, &MainWindow::switchBase);
+    connect(interfaceTab_->toTray, &QCheckBox::toggled, this, [this](bool on) {
+        options_.mini = on;
+        if (tray_ && on && QSystemTrayIcon::isSystemTrayAvailable())
+            tray_->show();
+    });
+    for (QCheckBox* box : {interfaceTab_->wordsWithout, interfaceTab_->wordsWith,
+                           interfaceTab_->templatePanel, interfaceTab_->synonymPanel})
+        connect(box, &QCheckBox::toggled, this, &MainWindow::applySidePanels);
+}
+
+QWidget* MainWindow::buildTextArea() {
+    textSplitter_ = new QSplitter(Qt::Vertical, this);
+    upperText_ = new QTextEdit(textSplitter_);
+    upperText_->setObjectName(QStringLiteral("upperText"));
+    upperText_->setAcceptRichText(false);
+    textSplitter_->addWidget(upperText_);
+
+    auto* pageArea = new QWidget(textSplitter_);
+    auto* pageLayout = new QVBoxLayout(pageArea);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    header_ = new HeaderStrip(pageArea);
+    pageLayout->addWidget(header_);
+    pageView_ = new QWebEngineView(pageArea);
+    pageLayout->addWidget(pageView_, 1);
+    textSplitter_->addWidget(pageArea);
+    textSplitter_->setStretchFactor(1, 1);
+    return textSplitter_;
+}
+
+QWidget* MainWindow::buildSidePanels() {
+    auto* panels = new QWidget(this);
+    auto* layout = new QHBoxLayout(panels);
+    layout->setContentsMargins(0, 0, 0, 0);
+    wordsWithout_ = new QListWidget(panels);
+    wordsWithout_->setToolTip(QStringLiteral("Слова без синонимов"));
+    wordsWith_ = new QListWidget(panels);
+    wordsWith_->setToolTip(QStringLiteral("Слова с синонимами"));
+    templatePanel_ = new QWidget(panels);
+    auto* templateLayout = new QVBoxLayout(templatePanel_);
+    templateLayout->setContentsMargins(0, 0, 0, 0);
+    templateSynonyms_ = new QListWidget(templatePanel_);
+    templateSynonyms_->setSortingEnabled(true);
+    templateLayout->addWidget(new QLabel(QStringLiteral("Синонимы для шаблона"), templatePanel_));
+    templateLayout->addWidget(templateSynonyms_, 1);
+    synonymWindow_ = new QListWidget(panels);
+    synonymWindow_->setToolTip(QStringLiteral("Окно с синонимами"));
+    for (QWidget* w : {static_cast<QWidget*>(wordsWithout_), static_cast<QWidget*>(wordsWith_),
+                       templatePanel_, static_cast<QWidget*>(synonymWindow_)})
+        layout->addWidget(w);
+    return panels;
+}
+
+void MainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
+    QAction* quit = file->addAction(QStringLiteral("Выход"));
+    connect(quit, &QAction::triggered, this, &MainWindow::showClosePrompt);
+}
+
+void MainWindow::buildStatusBar() {
+    clockLabel_ = new QLabel(this);
+    dateLabel_ = new QLabel(this);
+    auto* clockPanel = new QWidget(this);
+    auto* clockLayout = new QHBoxLayout(clockPanel);
+    clockLayout->setContentsMargins(0, 0, 0, 0);
+    clockLayout->addWidget(clockLabel_);
+    clockLayout->addWidget(dateLabel_);
+    clockPanel->setFixedWidth(151);
+    statusBar()->addWidget(clockPanel);
+    progress_ = new QProgressBar(this);
+    progress_->setFixedWidth(298);
+    progress_->setValue(0);
+    progress_->setTextVisible(false);
+    statusBar()->addWidget(progress_);
+}
+
+void MainWindow::buildTray() {
+    tray_ = new QSystemTrayIcon(appIcon(), this);
+    tray_->setToolTip(QStringLiteral("Синонимайзер Quorvel"));
+    auto* menu = new QMenu(this);
+    connect(menu->addAction(QStringLiteral("Показать")), &QAction::triggered, this, [this] {
+        showNormal();
+        activateWindow();
+    });
+    connect(menu->addAction(QStringLiteral("Свернуть")), &QAction::triggered, this,
+            [this] { hide(); });
+    connect(menu->addAction(QStringLiteral("Выход")), &QAction::triggered, this, [this] {
+        showNormal();
+        activateWindow();
+        showClosePrompt();
+    });
+    tray_->setContextMenu(menu);
+}
+
+void MainWindow::setStatusCaption(const QString& status) {
+    setWindowTitle(QStringLiteral("Quorvel :: ") + status);
+}
+
+void MainWindow::updateBaseCaption() {
+    basesTab_->pairsGroup->setTitle(fromCp1251(engine_.base().countCaption()));
+}
+
+void MainWindow::applySidePanels() {
+    options_.sinons = interfaceTab_->wordsWithout->isChecked();
+    options_.sinons2 = interfaceTab_->wordsWith->isChecked();
+    options_.shabb = interfaceTab_->templatePanel->isChecked();
+    options_.sinrig = interfaceTab_->synonymPanel->isChecked();
+    // A hidden panel keeps a width of 1, as the layout of the old window did.
+    wordsWithout_->setFixedWidth(options_.sinons ? 200 : 1);
+    wordsWith_->setFixedWidth(options_.sinons2 ? 200 : 1);
+    templatePanel_->setFixedWidth(options_.shabb ? 200 : 1);
+    synonymWindow_->setFixedWidth(options_.sinrig ? 200 : 1);
+}
+
+void MainWindow::applyUpperTextLook() {
+    QFont font = upperText_->font();
+    font.setBold(options_.memobold);
+    font.setPointSize(options_.f2 * 2 + 8);
+    upperText_->setFont(font);
+    const auto& colours = InterfaceTab::colourList();
+    const int index = qBound(0, options_.kolorm, static_cast<int>(colours.size()) - 1);
+    upperText_->setTextColor(colours[index]);
+    QPalette palette = upperText_->palette();
+    palette.setColor(QPalette::Text, colours[index]);
+    upperText_->setPalette(palette);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (canClose_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    requestClose();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && options_.mini &&
+        QSystemTrayIcon::isSystemTrayAvailable()) {
+        QTimer::singleShot(0, this, &QWidget::hide);
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (closePrompt_ && closePrompt_->isVisible())
+        closePrompt_->centre();
+}
+
+void MainWindow::requestClose() {
+    closePrompt_->centre();
+    closePrompt_->setVisible(!closePrompt_->isVisible());
+}
+
+void MainWindow::showClosePrompt() {
+    closePrompt_->centre();
+    closePrompt_->show();
+}
+
+void MainWindow::cancelClose() { closePrompt_->hide(); }
+
+} // namespace quorvel

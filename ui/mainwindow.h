@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "engine/engine.h"
+#include "shell/datafolder.h"
+#include "shell/mainsettings.h"
+#include "shell/qt/runningmarker.h"
+#include "shell/settings.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QSplitter;
+class QSystemTrayIcon;
+class QTabWidget;
+class QTextEdit;
+class QWebEngineView;
+
+namespace quorvel {
+
+class BasesTab;
+class ClosePrompt;
+class HeaderStrip;
+class InterfaceTab;
+class StopWordsTab;
+class SynonymsTab;
+class UserMessages;
+class WindowHost;
+
+// Where the main window finds its data, its running marker and how it shows
+// messages. Tests point all three somewhere harmless.
+struct MainWindowContext {
+    DataFolder data;
+    QString markerPath;
+    UserMessages* messages = nullptr;
+};
+
+// The main window: the upper text, the processing page, the option tabs,
+// side panels, status bar, tray icon and close prompt. It owns the engine
+// and the settings store that the other windows share.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(const MainWindowContext& context, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Shows the window maximised or with its saved bounds.
+    void showAsSaved();
+
+    Engine& engine() { return engine_; }
+    Settings& settings() { return settings_; }
+    MainSettings& options() { return options_; }
+    const DataFolder& data() const { return data_; }
+    UserMessages& messages() { return *messages_; }
+
+    QTextEdit* upperText() const { return upperText_; }
+    QWebEngineView* pageView() const { return pageView_; }
+    BasesTab* basesTab() const { return basesTab_; }
+    SynonymsTab* synonymsTab() const { return synonymsTab_; }
+    StopWordsTab* stopWordsTab() const { return stopWordsTab_; }
+    InterfaceTab* interfaceTab() const { return interfaceTab_; }
+    HeaderStrip* headerStrip() const { return header_; }
+    ClosePrompt* closePrompt() const { return closePrompt_; }
+    QTabWidget* tabs() const { return tabs_; }
+    QProgressBar* progressBar() const { return progress_; }
+    QSystemTrayIcon* trayIcon() const { return tray_; }
+
+    // "Quorvel :: " + status.
+    void setStatusCaption(const QString& status);
+    // Rewrites the caption of the base's group from the base.
+    void updateBaseCaption();
+
+public slots:
+    // The close prompt: toggled by the close button, shown by «Выход».
+    void requestClose();
+    void showClosePrompt();
+    void confirmClose();
+    void cancelClose();
+    // Loads another base, writing the current one back if it changed.
+    void switchBase(const QString& name);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildUi();
+    QWidget* buildTextArea();
+    QWidget* buildSidePanels();
+    void buildMenus();
+    void buildStatusBar();
+    void buildTray();
+
+    void startUp();
+    void loadStartupLists();
+    void applyOptions();
+    void collectOptions();
+    void saveOnExit();
+    void applySidePanels();
+    void applyUpperTextLook();
+    void showIoError(const IoError& error);
+
+    DataFolder data_;
+    UserMessages* messages_;
+    std::unique_ptr<UserMessages> ownMessages_;
+    RunningMarker marker_;
+    Settings settings_;
+    MainSettings options_;
+    std::unique_ptr<WindowHost> host_;
+    Engine engine_;
+    QString undoText_;
+    bool canClose_ = false;
+
+    QTabWidget* tabs_ = nullptr;
+    SynonymsTab* synonymsTab_ = nullptr;
+    BasesTab* basesTab_ = nullptr;
+    StopWordsTab* stopWordsTab_ = nullptr;
+    InterfaceTab* interfaceTab_ = nullptr;
+    QListWidget* radioStations_ = nullptr;
+    QComboBox* browserAddress_ = nullptr;
+    QSplitter* textSplitter_ = nullptr;
+    QTextEdit* upperText_ = nullptr;
+    HeaderStrip* header_ = nullptr;
+    QWebEngineView* pageView_ = nullptr;
+    QListWidget* wordsWithout_ = nullptr;
+    QListWidget* wordsWith_ = nullptr;
+    QWidget* templatePanel_ = nullptr;
+    QListWidget* templateSynonyms_ = nullptr;
+    QListWidget* synonymWindow_ = nullptr;
+    QLabel* clockLabel_ = nullptr;
+    QLabel* dateLabel_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    ClosePrompt* closePrompt_ = nullptr;
+    QSystemTrayIcon* tray_ = nullptr;
+};
+
+} // namespace quorvel

@@ -1,0 +1,116 @@
+#include "ui/tabs/synonymstab.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace quorvel {
+namespace {
+
+QLineEdit* templateCharField(QWidget* parent, const QString& text) {
+    auto* field = new QLineEdit(text, parent);
+    field->setMaxLength(1);
+    field->setFixedWidth(28);
+    field->setToolTip(QStringLiteral("Введите нужный символ"));
+    return field;
+}
+
+} // namespace
+
+SynonymsTab::SynonymsTab(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+
+    auto* options = new QGroupBox(QStringLiteral("Параметры обработки"), this);
+    auto* optionsLayout = new QVBoxLayout(options);
+    auto check = [&](const QString& caption, bool on) {
+        auto* box = new QCheckBox(caption, options);
+        box->setChecked(on);
+        optionsLayout->addWidget(box);
+        return box;
+    };
+    numbers = check(QStringLiteral("Синонимизировать числа"), true);
+    manualChoice = check(QStringLiteral("Ручной выбор синонимов"), false);
+    rememberChosen = check(QStringLiteral("Помнить выбранные"), false);
+    shortWords = check(QStringLiteral("Обрабатывать слова менеее 3 символов"), true);
+    keepInSup = check(QStringLiteral("Отбирать выбранные в sup.txt"), false);
+    simpleReplace = check(QStringLiteral("Простая замена"), true);
+    morpho = check(QStringLiteral("Морфо"), true);
+    layout->addWidget(options);
+
+    auto* more = new QVBoxLayout;
+    auto* combos = new QGroupBox(QStringLiteral("Обрабатывать сочетания (медленно)"), this);
+    auto* combosLayout = new QHBoxLayout(combos);
+    twoWords = new QCheckBox(QStringLiteral("из двух слов "), combos);
+    threeWords = new QCheckBox(QStringLiteral("из трех слов "), combos);
+    twoWords->setChecked(true);
+    threeWords->setChecked(true);
+    combosLayout->addWidget(twoWords);
+    combosLayout->addWidget(threeWords);
+    more->addWidget(combos);
+
+    auto* lists = new QFormLayout;
+    findCount = new QComboBox(this);
+    findCount->addItems({QStringLiteral("все синонимы"), QStringLiteral("один синоним"),
+                         QStringLiteral("два синонима"), QStringLiteral("три синонима"),
+                         QStringLiteral("четыре синонима"), QStringLiteral("пять синонимов"),
+                         QStringLiteral("50 % из возможных")});
+    replaceStep = new QComboBox(this);
+    replaceStep->addItems({QStringLiteral("все из возможных"), QStringLiteral("через один"),
+                           QStringLiteral("через два"), QStringLiteral("через три"),
+                           QStringLiteral("через четыре"), QStringLiteral("через пять"),
+                           QStringLiteral("через шесть"), QStringLiteral("случайное число")});
+    lists->addRow(QStringLiteral("Искать:"), findCount);
+    lists->addRow(QStringLiteral("Заменять слова:"), replaceStep);
+    more->addLayout(lists);
+
+    highlight = new QCheckBox(QStringLiteral("Выделять синонимы"), this);
+    dropLineBreaks = new QCheckBox(QStringLiteral("Убирать переводы строки"), this);
+    swap = new QCheckBox(QStringLiteral("Обмен"), this);
+    swap->setChecked(true);
+    more->addWidget(highlight);
+    more->addWidget(dropLineBreaks);
+    more->addWidget(swap);
+
+    auto* templ = new QGroupBox(QStringLiteral("Шаблон для размножения"), this);
+    auto* templLayout = new QHBoxLayout(templ);
+    templateOpen = templateCharField(templ, QStringLiteral("{"));
+    templateSep = templateCharField(templ, QStringLiteral("|"));
+    templateClose = templateCharField(templ, QStringLiteral("}"));
+    templLayout->addWidget(templateOpen);
+    templLayout->addWidget(new QLabel(QStringLiteral("синоним1"), templ));
+    templLayout->addWidget(templateSep);
+    templLayout->addWidget(new QLabel(QStringLiteral("синоним2"), templ));
+    templLayout->addWidget(templateClose);
+    more->addWidget(templ);
+    more->addStretch(1);
+    layout->addLayout(more);
+
+    auto* stats = new QGroupBox(QStringLiteral("Статистика"), this);
+    auto* statsLayout = new QFormLayout(stats);
+    const QString captions[7] = {QStringLiteral("Символов до обработки (без пробелов)"),
+                                 QStringLiteral("Символов после обработки (без пробелов)"),
+                                 QStringLiteral("Всего слов в тексте"),
+                                 QStringLiteral("Найдено слов с синонимами"),
+                                 QStringLiteral("Заменено синонимов в тексте"),
+                                 QStringLiteral("Отличие текста до/после обработки"),
+                                 QStringLiteral("С помощью функции обмена, обменял слов")};
+    for (int i = 0; i < 7; ++i) {
+        stats_[i] = new QLabel(stats);
+        statsLayout->addRow(captions[i], stats_[i]);
+    }
+    resetStats();
+    layout->addWidget(stats, 1);
+}
+
+void SynonymsTab::resetStats() {
+    for (QLabel* label : stats_)
+        label->setText(QStringLiteral("0"));
+    statLabel(Stat::Difference)->setText(QStringLiteral("0/0"));
+}
+
+} // namespace quorvel
