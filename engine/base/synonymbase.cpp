@@ -1,5 +1,7 @@
 #include "engine/base/synonymbase.h"
 
+#include <algorithm>
+
 #include "engine/util/fileio.h"
 
 namespace quorvel {
@@ -21,12 +23,12 @@ bool BaseEntry::parse(std::string_view line, BaseEntry& out) {
 
 void SynonymBase::loadFromBytes(std::string_view bytes) {
     entries_.clear();
+    entries_.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     BaseEntry e;
     forEachLine(bytes, [&](std::string_view line) {
         if (BaseEntry::parse(line, e))
-            entries_.push_back(e);
+            entries_.push_back(std::move(e));
     });
-    entries_.shrink_to_fit();
     modified_ = false;
     indexStale_ = true;
 }

@@ -1,0 +1,99 @@
+// Tokenizing, base loading and whole-word lookups on big inputs.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/support/benchdata.h"
+#include "engine/engine.h"
+#include "engine/text/cp1251.h"
+
+using namespace quorvel;
+
+namespace {
+
+constexpr size_t kBasePairs = 500000;
+
+const std::string& baseBytes() {
+    static const std::string bytes = bench::generatedBaseBytes(kBasePairs);
+    return bytes;
+}
+
+const SynonymBase& loadedBase() {
+    static const SynonymBase base = [] {
+        SynonymBase b;
+        b.loadFromBytes(baseBytes());
+        std::vector<std::string> warm;
+        b.lookupWholeWord("x", warm); // builds the index
+        return b;
+    }();
+    return base;
+}
+
+// The lookup as a plain forward scan, the way the base was searched before
+// it had an index.
+void fullScanLookup(const SynonymBase& base, const std::string& q, std::vector<std::string>& out) {
+    for (const BaseEntry& e : base.entries()) {
+        if (!e.isWholeWord())
+            continue;
+        if (q == e.left)
+            out.push_back(e.right);
+        if (q == e.right)
+            out.push_back(e.left);
+    }
+}
+
+void BM_Tokenize10MB(benchmark::State& state) {
+    const std::string text = bench::russianText(10u << 20);
+    Engine engine("/nonexistent");
+    engine.setRunTarget(RunTarget::Page);
+    for (auto _ : state) {
+        std::string copy = text;
+        engine.counters() = {};
+        engine.slovo_rus(copy);
+        benchmark::DoNotOptimize(engine.words().count());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.counters["tokens"] = static_cast<double>(engine.words().count());
+}
+BENCHMARK(BM_Tokenize10MB)->Unit(benchmark::kMillisecond);
+
+void BM_LoadBase500k(benchmark::State& state) {
+    for (auto _ : state) {
+        SynonymBase base;
+        base.loadFromBytes(baseBytes());
+        std::vector<std::string> out;
+        base.lookupWholeWord("x", out); // includes building the index
+        benchmark::DoNotOptimize(base.count());
+    }
+    state.counters["pairs"] = kBasePairs;
+}
+BENCHMARK(BM_LoadBase500k)->Unit(benchmark::kMillisecond);
+
+void BM_WholeWordLookupIndexed(benchmark::State& state) {
+    const SynonymBase& base = loadedBase();
+    const std::string word = bench::generatedWord(123456);
+    std::vector<std::string> out;
+    for (auto _ : state) {
+        out.clear();
+        base.lookupWholeWord(word, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["candidates"] = static_cast<double>(out.size());
+}
+BENCHMARK(BM_WholeWordLookupIndexed)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeWordLookupFullScan(benchmark::State& state) {
+    const SynonymBase& base = loadedBase();
+    const std::string word = bench::generatedWord(123456);
+    std::vector<std::string> out;
+    for (auto _ : state) {
+        out.clear();
+        fullScanLookup(base, word, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["candidates"] = static_cast<double>(out.size());
+}
+BENCHMARK(BM_WholeWordLookupFullScan)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/synonymbase.h"
+
+namespace quorvel::bench {
+
+// Russian prose from Debian's fortunes-ru, in Windows-1251, repeated until it
+// holds at least minBytes bytes (or minWords words when given). Falls back
+// to generated words when the package is missing.
+std::string russianText(size_t minBytes, size_t minWords = 0);
+
+// A synonym base of `pairs` generated entries: Cyrillic words of 4-12
+// letters, about 10% stem pairs and 5% two-word phrases, with repeated head
+// words as real bases have. Deterministic for a given seed.
+std::string generatedBaseBytes(size_t pairs, uint64_t seed = 1);
+
+// A word that occurs as a side in the generated base (the k-th pair's left).
+std::string generatedWord(size_t k, uint64_t seed = 1);
+
+} // namespace quorvel::bench
