@@ -1,0 +1,135 @@
+#include "services/batch/batchrunner.h"
+
+#include <filesystem>
+
+#include "engine/engine.h"
+#include "engine/text/cp1251.h"
+#include "engine/text/search.h"
+#include "services/batch/batchreport.h"
+#include "services/batch/lineprocessor.h"
+#include "services/batch/textencoding.h"
+
+namespace quorvel {
+
+BatchRunner::BatchRunner(Engine& engine, LineProcessor& processor)
+    : engine_(engine), processor_(processor), clock_([] { return std::chrono::steady_clock::now(); }) {}
+
+BatchOutcome BatchRunner::run(std::vector<std::string>& list, const BatchOptions& options,
+                              BatchListener& listener) {
+    BatchOutcome outcome;
+    if (options.output == OutputChoice::ToFolder && options.outputFolder.empty()) {
+        outcome.error = IoError{"", "no output folder chosen"};
+        return outcome;
+    }
+    running_ = true;
+    engine_.clearAbort();
+    outcome.error = processor_.startRun();
+    for (size_t k = 0; k < list.size() && !outcome.error.failed(); ++k) {
+        if (engine_.abortRequested())
+            break;
+        FileResult file = processFile(k, list[k], options, listener);
+        if (file.end == FileEnd::Finished) {
+            list[k] = file.resultLine;
+            listener.listLineChanged(k, list[k]);
+            ++outcome.filesDone;
+        } else if (file.end == FileEnd::Failed) {
+            outcome.error = file.error;
+        }
+    }
+    outcome.aborted = engine_.abortRequested();
+    engine_.clearAbort();
+    running_ = false;
+    return outcome;
+}
+
+BatchRunner::FileResult BatchRunner::processFile(size_t index, const std::string& path,
+                                                 const BatchOptions& options,
+                                                 BatchListener& listener) {
+    const auto started = clock_();
+    FileResult result;
+    if (!fileExists(path))
+        return result; // not a file (or already a result line): skipped
+
+    std::string bytes;
+    if (IoError e = readFile(path, bytes); e.failed())
+        return {FileEnd::Failed, e, {}};
+    const bool utf8 = batchFileIsUtf8(bytes, engine_.base().name());
+    std::string_view body = bytes;
+    std::string byteOrderMark; // kept in front of the output, never fed to the engine
+    if (utf8 && body.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+        byteOrderMark = kUtf8Bom;
+        body.remove_prefix(kUtf8Bom.size());
+    }
+    const std::vector<std::string> lines = splitLines(body);
+
+    if (options.output == OutputChoice::ToFolder) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.outputFolder, ec);
+        if (ec)
+            return {FileEnd::Failed, IoError{options.outputFolder, ec.message()}, {}};
+    }
+    const OutputPaths paths = chooseOutputPaths(path, options.output, options.outputFolder);
+    if (IoError e = writeFileAtomically(paths.writePath, ""); e.failed())
+        return {FileEnd::Failed, e, {}};
+
+    listener.fileStarted(index, lines.size());
+    long long found = 0, counted = 0;
+    std::string kept; // the whole output, when it is to replace the input
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (engine_.abortRequested())
+            break;
+        const LineOutcome line =
+            processor_.processLine(utf8 ? cp1251::fromUtf8(lines[i]) : lines[i]);
+        if (line.error.failed()) {
+            listener.fileEnded(index);
+            return {FileEnd::Failed, line.error, {}};
+        }
+        if (engine_.abortRequested())
+            break; // the interrupted line is not written
+        found += line.foundWords;
+        counted += line.countedWords;
+        std::string text = line.text;
+        replaceAll(text, "  ", " ");
+        if (utf8)
+            text = cp1251::toUtf8(text);
+        if (i == 0)
+            text.insert(0, byteOrderMark);
+        if (IoError e = writeLine(paths, text, kept); e.failed()) {
+            listener.fileEnded(index);
+            return {FileEnd::Failed, e, {}};
+        }
+        listener.linesDone(i + 1);
+        engine_.host().pumpEvents();
+    }
+    if (engine_.abortRequested()) {
+        listener.fileEnded(index);
+        return {FileEnd::Aborted, {}, {}};
+    }
+
+    if (paths.replacesInput()) {
+        // The input is replaced in one atomic step only now that its whole
+        // output exists; the temporary copy is then no longer needed.
+        if (IoError e = writeFileAtomically(paths.finalPath, kept); e.failed()) {
+            listener.fileEnded(index);
+            return {FileEnd::Failed, e, {}};
+        }
+        std::error_code ignored;
+        std::filesystem::remove(paths.writePath, ignored);
+    }
+    listener.fileEnded(index);
+
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(clock_() - started).count();
+    return {FileEnd::Finished, {}, batchtext::resultLine(found, counted, seconds)};
+}
+
+IoError BatchRunner::writeLine(const OutputPaths& paths, const std::string& line,
+                               std::string& kept) {
+    if (paths.replacesInput()) {
+        kept += line;
+        kept += "\r\n";
+    }
+    return appendLine(paths.writePath, line);
+}
+
+} // namespace quorvel
