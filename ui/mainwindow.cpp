@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -26,6 +27,8 @@
 #include "ui/headerstrip.h"
 #include "ui/tabs/basestab.h"
 #include "ui/tabs/interfacetab.h"
+#include "ui/tabs/noticesettings.h"
+#include "ui/tabs/servicestab.h"
 #include "ui/tabs/stopwordstab.h"
 #include "ui/tabs/synonymstab.h"
 #include "ui/usermessages.h"
@@ -60,11 +63,12 @@ void MainWindow::buildUi() {
     basesTab_ = new BasesTab(tabs_);
     stopWordsTab_ = new StopWordsTab(tabs_);
     interfaceTab_ = new InterfaceTab(tabs_);
-    tabs_->addTab(synonymsTab_, QStringLiteral("Синонимы"));
-    tabs_->addTab(basesTab_, QStringLiteral("Базы"));
-    tabs_->addTab(stopWordsTab_, QStringLiteral("Стоп-слова"));
-    tabs_->addTab(interfaceTab_, QStringLiteral("Интерфейс"));
-    tabs_->addTab(new QWidget(tabs_), QStringLiteral("Сервисы"));
+    addTab(synonymsTab_, QStringLiteral("Синонимы"));
+    addTab(basesTab_, QStringLiteral("Базы"));
+    addTab(stopWordsTab_, QStringLiteral("Стоп-слова"));
+    addTab(interfaceTab_, QStringLiteral("Интерфейс"));
+    servicesTab_ = new ServicesTab(tabs_);
+    addTab(servicesTab_, QStringLiteral("Сервисы"));
     tabs_->addTab(new QWidget(tabs_), QStringLiteral("Публикатор WP"));
     radioStations_ = new QListWidget(tabs_);
     tabs_->addTab(radioStations_, QStringLiteral("Радио"));
@@ -76,23 +80,40 @@ void MainWindow::buildUi() {
     browserLayout->addWidget(browserAddress_, 1);
     tabs_->addTab(browserTab, QStringLiteral("Браузер"));
     tabs_->addTab(new QWidget(tabs_), QStringLiteral("Программа"));
-    tabs_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    layout->addWidget(tabs_);
-
-    auto* body = new QSplitter(Qt::Horizontal, central);
+    // The tabs and the text areas share a splitter, so the user decides how
+    // much room the options take.
+    auto* outer = new QSplitter(Qt::Vertical, central);
+    outer->addWidget(tabs_);
+    auto* body = new QSplitter(Qt::Horizontal, outer);
     body->addWidget(buildTextArea());
     body->addWidget(buildSidePanels());
     body->setStretchFactor(0, 1);
-    layout->addWidget(body, 1);
+    outer->addWidget(body);
+    outer->setStretchFactor(1, 1);
+    outer->setCollapsible(1, false);
+    outer->setSizes({190, 400});
+    layout->addWidget(outer, 1);
     setCentralWidget(central);
 
     closePrompt_ = new ClosePrompt(this);
     connect(closePrompt_, &ClosePrompt::confirmed, this, &MainWindow::confirmClose);
     connect(closePrompt_, &ClosePrompt::cancelled, this, &MainWindow::cancelClose);
 
+    noticeSettings_ = new NoticeSettings(interfaceTab_);
+    interfaceTab_->noticeLayout->addWidget(noticeSettings_);
+    notice_ = new NoticeWindow(this, QString::fromStdString(data_.file("audio/snd.wav")));
+    connect(noticeSettings_, &NoticeSettings::changed, this,
+            [this] { noticeSettings_->save(options_); });
+    connect(noticeSettings_, &NoticeSettings::lookChanged, this,
+            [this] { notify({QStringLiteral("Тест")}, false); });
+    connect(servicesTab_, &ServicesTab::markupRequested, this, &MainWindow::insertMarkup);
+
     buildMenus();
+    buildToolBar();
+    buildEditMenus();
     buildStatusBar();
     buildTray();
+    startClock();
 
     connect(basesTab_->baseSelector, &QComboBox::textActivated, this, &MainWindow::switchBase);
     connect(interfaceTab_->toTray, &QCheckBox::toggled, this, [this](bool on) {
@@ -103,6 +124,15 @@ void MainWindow::buildUi() {
     for (QCheckBox* box : {interfaceTab_->wordsWithout, interfaceTab_->wordsWith,
                            interfaceTab_->templatePanel, interfaceTab_->synonymPanel})
         connect(box, &QCheckBox::toggled, this, &MainWindow::applySidePanels);
+}
+
+// Tab pages scroll rather than forcing their size on the window.
+void MainWindow::addTab(QWidget* page, const QString& title) {
+    auto* scroll = new QScrollArea(tabs_);
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    tabs_->addTab(scroll, title);
 }
 
 QWidget* MainWindow::buildTextArea() {
@@ -121,6 +151,8 @@ QWidget* MainWindow::buildTextArea() {
     pageLayout->addWidget(pageView_, 1);
     textSplitter_->addWidget(pageArea);
     textSplitter_->setStretchFactor(1, 1);
+    textSplitter_->setCollapsible(1, false);
+    pageView_->setMinimumHeight(60);
     return textSplitter_;
 }
 
@@ -161,7 +193,7 @@ void MainWindow::buildStatusBar() {
     clockLayout->setContentsMargins(0, 0, 0, 0);
     clockLayout->addWidget(clockLabel_);
     clockLayout->addWidget(dateLabel_);
-    clockPanel->setFixedWidth(151);
+    clockPanel->setMinimumWidth(151);
     statusBar()->addWidget(clockPanel);
     progress_ = new QProgressBar(this);
     progress_->setFixedWidth(298);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
 #include <memory>
 
 #include "engine/engine.h"
@@ -8,6 +9,7 @@
 #include "shell/mainsettings.h"
 #include "shell/qt/runningmarker.h"
 #include "shell/settings.h"
+#include "ui/noticewindow.h"
 
 class QComboBox;
 class QLabel;
@@ -17,6 +19,7 @@ class QSplitter;
 class QSystemTrayIcon;
 class QTabWidget;
 class QTextEdit;
+class QToolBar;
 class QWebEngineView;
 
 namespace quorvel {
@@ -25,6 +28,8 @@ class BasesTab;
 class ClosePrompt;
 class HeaderStrip;
 class InterfaceTab;
+class NoticeSettings;
+class ServicesTab;
 class StopWordsTab;
 class SynonymsTab;
 class UserMessages;
@@ -82,6 +87,41 @@ public slots:
     // Loads another base, writing the current one back if it changed.
     void switchBase(const QString& name);
 
+    // Commands on the upper text as a whole.
+    void clearAllWindows();
+    void undoLastOperation();
+    void copyAll();
+    void pasteAll();
+    void cutAll();
+    void toggleWordWrap();
+    void expandLowerArea();
+    void expandUpperArea();
+    void centreAreas();
+    void openText();
+    void saveText();
+    bool openTextFile(const QString& file);
+    bool saveTextFile(const QString& file, int filterIndex);
+    void handToWordProcessor();
+    void insertMarkup(const QString& kind, const QString& argument);
+
+    // Shows the pop-up notice with these lines (unless notices are off).
+    void notify(const QStringList& lines, bool clearFirst = true);
+
+signals:
+    // «Очистить все окна» ran; windows of later features reset themselves.
+    void windowsCleared();
+
+public:
+    // The text that «Отменить последнюю операцию» brings back.
+    QString undoText() const { return undoText_; }
+    void storeUndo();
+    void setUpperText(const QString& text);
+    NoticeWindow* notice() const { return notice_; }
+    ServicesTab* servicesTab() const { return servicesTab_; }
+    QToolBar* toolBar() const { return toolBar_; }
+    // Tool-bar actions of later features go in front of this separator.
+    QAction* commandsAnchor() const { return commandsAnchor_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -89,11 +129,20 @@ protected:
 
 private:
     void buildUi();
+    void addTab(QWidget* page, const QString& title);
     QWidget* buildTextArea();
     QWidget* buildSidePanels();
     void buildMenus();
     void buildStatusBar();
     void buildTray();
+    void buildToolBar();
+    void buildEditMenus();
+    void startClock();
+    void updateClock();
+    void applyWordWrap();
+    int upperAreaTop() const;
+    void setUpperAreaHeight(int height);
+    NoticeWindow::Look noticeLook() const;
 
     void startUp();
     void loadStartupLists();
@@ -136,6 +185,13 @@ private:
     QProgressBar* progress_ = nullptr;
     ClosePrompt* closePrompt_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QAction* commandsAnchor_ = nullptr;
+    QAction* wrapAction_ = nullptr;
+    ServicesTab* servicesTab_ = nullptr;
+    NoticeSettings* noticeSettings_ = nullptr;
+    NoticeWindow* notice_ = nullptr;
+    QTimer clock_;
 };
 
 } // namespace quorvel

@@ -19,6 +19,7 @@
 #include "ui/mainwindow.h"
 #include "ui/tabs/basestab.h"
 #include "ui/tabs/interfacetab.h"
+#include "ui/tabs/noticesettings.h"
 #include "ui/tabs/stopwordstab.h"
 #include "ui/tabs/synonymstab.h"
 #include "ui/usermessages.h"
@@ -117,7 +118,8 @@ void MainWindow::applyOptions() {
         basesTab_->baseSelector->setCurrentIndex(item);
     }
 
-    upperText_->setLineWrapMode(o.perenoss > 2 ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    noticeSettings_->load(o);
+    applyWordWrap();
     textSplitter_->setSizes({o.polya, qMax(100, o.height - o.polya)});
     applySidePanels();
     applyUpperTextLook();
@@ -149,6 +151,7 @@ void MainWindow::collectOptions() {
     o.kolorm = i->fontColour->currentIndex();
     o.f2 = i->fontSize->currentIndex();
     o.memobold = i->bold->isChecked();
+    noticeSettings_->save(o);
     o.baza = engine_.base().name();
 
     o.window = isMaximized();

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,11 +27,14 @@ SynonymsTab::SynonymsTab(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
 
     auto* options = new QGroupBox(QStringLiteral("Параметры обработки"), this);
-    auto* optionsLayout = new QVBoxLayout(options);
+    auto* optionsLayout = new QGridLayout(options);
+    optionsLayout->setVerticalSpacing(2);
+    int cell = 0;
     auto check = [&](const QString& caption, bool on) {
         auto* box = new QCheckBox(caption, options);
         box->setChecked(on);
-        optionsLayout->addWidget(box);
+        optionsLayout->addWidget(box, cell % 4, cell / 4);
+        ++cell;
         return box;
     };
     numbers = check(QStringLiteral("Синонимизировать числа"), true);
@@ -43,6 +47,7 @@ SynonymsTab::SynonymsTab(QWidget* parent) : QWidget(parent) {
     layout->addWidget(options);
 
     auto* more = new QVBoxLayout;
+    more->setSpacing(2);
     auto* combos = new QGroupBox(QStringLiteral("Обрабатывать сочетания (медленно)"), this);
     auto* combosLayout = new QHBoxLayout(combos);
     twoWords = new QCheckBox(QStringLiteral("из двух слов "), combos);
@@ -92,6 +97,7 @@ SynonymsTab::SynonymsTab(QWidget* parent) : QWidget(parent) {
 
     auto* stats = new QGroupBox(QStringLiteral("Статистика"), this);
     auto* statsLayout = new QFormLayout(stats);
+    statsLayout->setVerticalSpacing(1);
     const QString captions[7] = {QStringLiteral("Символов до обработки (без пробелов)"),
                                  QStringLiteral("Символов после обработки (без пробелов)"),
                                  QStringLiteral("Всего слов в тексте"),

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvel {
+
+// Word-processor documents through LibreOffice in headless mode: ".doc" and
+// ".rtf" to plain text and back, and handing a text over to Writer. Every
+// call reports failures in a sentence the user can act on.
+class OfficeConverter {
+public:
+    // The LibreOffice program, or an empty string when none is installed.
+    static QString program();
+    static bool isAvailable() { return !program().isEmpty(); }
+    static QString notInstalledMessage();
+
+    // Reads a ".doc" or ".rtf" file as plain text.
+    static bool readText(const QString& file, QString& text, QString& error);
+    // Writes text into a ".doc" or ".rtf" file, replacing it.
+    static bool writeText(const QString& file, const QString& text, QString& error);
+    // Opens the text in a new Writer document for checking.
+    static bool openInWriter(const QString& text, QString& error);
+};
+
+} // namespace quorvel
