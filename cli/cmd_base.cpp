@@ -1,8 +1,14 @@
 #include <string>
 
+#include "bases/baseconverter.h"
+#include "bases/basemerger.h"
+#include "bases/basesearch.h"
+#include "bases/deduplicator.h"
+#include "bases/pairadder.h"
 #include "cli/commands.h"
 #include "cli/context.h"
 #include "engine/engine.h"
+#include "engine/text/cp1251.h"
 
 namespace quorvel {
 namespace {
@@ -14,6 +20,92 @@ int baseStats(CliContext& ctx, Engine& engine) {
     return 0;
 }
 
+// Writes the active base back to its file when a command changed it.
+int writeBackIfChanged(CliContext& ctx, Engine& engine, bool changed) {
+    if (!changed)
+        return 0;
+    if (IoError e = engine.baseFolder().writeBack(engine.base()); e.failed()) {
+        ctx.error("cannot write the base " + e.path + ": " + e.reason);
+        return 1;
+    }
+    return 0;
+}
+
+int baseAdd(CliContext& ctx, Engine& engine) {
+    const std::string word = cp1251::fromUtf8(ctx.args[0]);
+    const std::string synonym = cp1251::fromUtf8(ctx.args[1]);
+    const AddResult result = addSynonymPair(engine.base(), word, synonym);
+    switch (result.outcome) {
+    case AddResult::Outcome::Ignored:
+        ctx.println("ignored: empty word or synonym");
+        break;
+    case AddResult::Outcome::Added:
+        ctx.println("added: " + result.entry.line());
+        break;
+    case AddResult::Outcome::Duplicate:
+        ctx.println("duplicate: " + result.entry.line());
+        break;
+    }
+    ctx.println(engine.base().countCaption());
+    return writeBackIfChanged(ctx, engine, result.added());
+}
+
+int baseSearch(CliContext& ctx, Engine& engine) {
+    std::string out;
+    for (const std::string& answer : searchAnswers(engine.base(), cp1251::fromUtf8(ctx.args[0])))
+        out += answer + "\n";
+    ctx.print(out);
+    return 0;
+}
+
+int baseDedup(CliContext& ctx, Engine& engine) {
+    const DedupResult result = removeRepeats(engine.base(), engine.host());
+    if (result.ran) {
+        // What the window shows: the pop-up notice, or two message boxes
+        // when pop-up notices are off.
+        const bool popup = ctx.settings.readBool("pokaz1", true);
+        for (const std::string& line : popup ? result.noticeLines() : result.messageBoxes())
+            ctx.println(line);
+    }
+    return writeBackIfChanged(ctx, engine, result.removedPairs > 0);
+}
+
+int baseMerge(CliContext& ctx, Engine& engine) {
+    const MergeResult result = mergeBaseFile(engine.base(), ctx.args[0], engine.host());
+    if (result.status == MergeResult::Status::Failed) {
+        ctx.error("cannot read " + result.error.path + ": " + result.error.reason);
+        return 1;
+    }
+    if (const std::string message = result.message(); !message.empty())
+        ctx.println(message);
+    return writeBackIfChanged(ctx, engine, result.addedPairs > 0);
+}
+
+int baseConvert(CliContext& ctx, Engine& engine, ConversionRequest request) {
+    request.path = ctx.args[0];
+    const ConversionResult result = convertAndMerge(engine.base(), request, engine.host());
+    if (result.status == ConversionResult::Status::Failed) {
+        ctx.error("cannot read " + result.error.path + ": " + result.error.reason);
+        return 1;
+    }
+    if (const std::string message = result.message(); !message.empty())
+        ctx.println(message);
+    if (result.status == ConversionResult::Status::NeedsFirstSeparator)
+        return 2;
+    return writeBackIfChanged(ctx, engine, result.addedPairs > 0);
+}
+
+// The number of plain arguments each subcommand takes.
+int argumentCount(const std::string& sub) {
+    if (sub == "stats" || sub == "dedup")
+        return 0;
+    if (sub == "search" || sub == "merge" || sub == "convert")
+        return 1;
+    if (sub == "add")
+        return 2;
+    return -1;
+}
+
 } // namespace
 
 int runBase(CliContext& ctx) {
@@ -23,13 +115,45 @@ int runBase(CliContext& ctx) {
     }
     const std::string sub = ctx.args.front();
     ctx.args.erase(ctx.args.begin());
+    const int wanted = argumentCount(sub);
+    if (wanted < 0) {
+        ctx.error("unknown base subcommand '" + sub + "'");
+        return 2;
+    }
+
+    ConversionRequest request;
+    if (sub == "convert") {
+        bool ok = true;
+        // Separators are typed in the terminal's UTF-8.
+        if (auto s = ctx.takeOption("--sep1", ok))
+            request.firstSeparator = cp1251::fromUtf8(*s);
+        if (auto s = ctx.takeOption("--sep2", ok))
+            request.secondSeparator = cp1251::fromUtf8(*s);
+        if (!ok)
+            return 2;
+    }
+    if (!ctx.noUnknownOptions())
+        return 2;
+    if (static_cast<int>(ctx.args.size()) != wanted) {
+        ctx.error("base " + sub + " takes " + std::to_string(wanted) + " argument" +
+                  (wanted == 1 ? "" : "s") + " (see --help)");
+        return 2;
+    }
+
     Engine engine(ctx.dataFolder);
     if (!ctx.prepareEngine(engine))
         return 1;
     if (sub == "stats")
         return baseStats(ctx, engine);
-    ctx.error("unknown base subcommand '" + sub + "'");
-    return 2;
+    if (sub == "add")
+        return baseAdd(ctx, engine);
+    if (sub == "search")
+        return baseSearch(ctx, engine);
+    if (sub == "dedup")
+        return baseDedup(ctx, engine);
+    if (sub == "merge")
+        return baseMerge(ctx, engine);
+    return baseConvert(ctx, engine, std::move(request));
 }
 
 } // namespace quorvel

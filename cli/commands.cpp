@@ -11,9 +11,23 @@ const std::vector<CliCommand>& cliCommands() {
          "--protect hides markup: 'list' the tag list, 'own' the lines of stop_t.txt\n"
          "(or the defaults \"<a\" and \"[url\").",
          runTokens},
-        {"base", "base stats",
-         "Works on the active base (settings key baza).\n"
-         "  stats   prints 'pairs=P synonyms=2P name=NAME'.",
+        {"base", "base stats|add A B|search WORD|dedup|merge FILE|convert FILE [--sep1 S] [--sep2 S]",
+         "Works on the active base (settings key baza, or --set baza=NAME) and writes\n"
+         "it back to its file, atomically, when a subcommand changed it. Words and\n"
+         "separators are given in UTF-8; FILE is Windows-1251 text.\n"
+         "  stats     prints 'pairs=P synonyms=2P name=NAME'.\n"
+         "  add A B   adds the pair of word A and synonym B (joined by the ending\n"
+         "            routine) unless it is there; prints 'added: LINE' or\n"
+         "            'duplicate: LINE', then the count caption.\n"
+         "  search WORD  prints every answer of the search, one per line, in base\n"
+         "            order.\n"
+         "  dedup     removes repeated pairs and prints the report (the pop-up lines,\n"
+         "            or the two message texts when pokaz1=0).\n"
+         "  merge FILE  adds the pair lines of another base file that are new;\n"
+         "            prints the merge message.\n"
+         "  convert FILE  adds the pairs of a dictionary whose lines hold a head\n"
+         "            word, --sep1 (default '|') and its synonyms separated by --sep2\n"
+         "            (default: --sep1); prints the conversion message.",
          runBase},
     };
     return commands;

@@ -1,0 +1,53 @@
+#include "bases/basesearch.h"
+
+#include "engine/base/synonymbase.h"
+
+namespace quorvel {
+namespace {
+
+// Calls f(answer) for each matching entry in base order until f returns false.
+template <typename F> void forEachAnswer(const SynonymBase& base, std::string_view word, F&& f) {
+    for (const BaseEntry& e : base.entries()) {
+        const std::string* answer = nullptr;
+        if (e.right == word)
+            answer = &e.left;
+        else if (e.left == word)
+            answer = &e.right;
+        if (answer && !f(*answer))
+            return;
+    }
+}
+
+} // namespace
+
+std::vector<std::string> searchAnswers(const SynonymBase& base, std::string_view word) {
+    std::vector<std::string> out;
+    forEachAnswer(base, word, [&out](const std::string& a) {
+        out.push_back(a);
+        return true;
+    });
+    return out;
+}
+
+BaseSearch::Step BaseSearch::next(const SynonymBase& base, std::string_view word) {
+    Step step;
+    step.showCorrectionEditor = word == ",,,,,";
+    step.showAppendFileButton = word == ",,,,";
+    if (word != lastWord_) {
+        position_ = 0;
+        lastWord_ = word;
+    }
+    if (word.empty())
+        return step;
+    size_t match = 0;
+    forEachAnswer(base, word, [&](const std::string& a) {
+        if (match++ < position_)
+            return true;
+        step.answer = a;
+        ++position_;
+        return false;
+    });
+    return step;
+}
+
+} // namespace quorvel
