@@ -10,6 +10,8 @@
 #include "engine/util/fileio.h"
 #include "shell/settings.h"
 #include "tests/ui/recordingmessages.h"
+#include <QTextEdit>
+
 #include "ui/closeprompt.h"
 #include "ui/mainwindow.h"
 #include "ui/tabs/basestab.h"
@@ -114,6 +116,49 @@ private slots:
         readFile(dataFile("baza/eng.txt"), bytes);
         QCOMPARE(QByteArray::fromStdString(bytes), QByteArray("p|q\r\n"));
         QCOMPARE(w->basesTab()->pairsGroup->title(), QStringLiteral("2  -  ru5.txt"));
+        delete w;
+    }
+
+    void undoTwiceRedoesAndClearKeepsTheText() {
+        MainWindow* w = open();
+        w->setUpperText(QStringLiteral("первый"));
+        w->storeUndo();
+        w->setUpperText(QStringLiteral("второй"));
+        w->undoLastOperation();
+        QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("первый"));
+        w->undoLastOperation();
+        QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("второй"));
+
+        w->clearAllWindows();
+        QCOMPARE(w->upperText()->toPlainText(), QString());
+        QCOMPARE(w->undoText(), QStringLiteral("второй"));
+        QCOMPARE(w->notice()->lines(), (QStringList{QStringLiteral("Все окна очищены"),
+                                                    QStringLiteral("Cатистика сброшена")}));
+        delete w;
+    }
+
+    void plainTextFilesOpenAndSaveInWindows1251() {
+        MainWindow* w = open();
+        const QString file = dir_->filePath(QStringLiteral("text"));
+        w->setUpperText(QStringLiteral("Съешь же ещё"));
+        QVERIFY(w->saveTextFile(file, 1));
+        std::string bytes;
+        readFile((file + QStringLiteral(".txt")).toStdString(), bytes);
+        QCOMPARE(QByteArray::fromStdString(bytes), QByteArray("\xD1\xFA\xE5\xF8\xFC \xE6\xE5 \xE5\xF9\xB8"));
+        w->setUpperText(QString());
+        QVERIFY(w->openTextFile(file + QStringLiteral(".txt")));
+        QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("Съешь же ещё"));
+        QVERIFY(!w->openTextFile(dir_->filePath(QStringLiteral("missing.txt"))));
+        QCOMPARE(messages_.errors.size(), 1);
+        delete w;
+    }
+
+    void markupReplacesTheSelection() {
+        MainWindow* w = open();
+        w->setUpperText(QStringLiteral("слово"));
+        w->upperText()->selectAll();
+        w->insertMarkup(QStringLiteral("b"), QString());
+        QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("<b>слово</b>"));
         delete w;
     }
 };

@@ -67,7 +67,8 @@ NoticeSettings::NoticeSettings(QWidget* parent) : QWidget(parent) {
 }
 
 void NoticeSettings::load(const MainSettings& s) {
-    const QSignalBlocker b1(position), b2(background), b3(text);
+    // Loading is not a change by the user: no test notice, no write-back.
+    const QSignalBlocker blocker(this);
     enabled->setChecked(s.pokaz1);
     group->setEnabled(s.pokaz1);
     position->setCurrentIndex(s.pokaz2);
