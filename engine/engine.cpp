@@ -12,9 +12,17 @@ std::string Engine::dataPath(const std::string& relative) const {
 
 void Engine::slovo_rus(std::string& text) {
     text += ' ';
-    protectTags(text, tagProtection_, fragments_);
+    protectTags(text, options_.tagProtection, fragments_);
     random_.reseedFromClock();
     tokenize(text, runTarget_, words_, counters_, *host_);
+}
+
+IoError Engine::zagrusrec() {
+    ListLoadOptions load;
+    load.junkFilter = options_.junkFilter;
+    load.excludeStopWords = options_.excludeStopWords;
+    load.stopWordItems = &stopWordList_;
+    return lists_.zagrusrec(dataFolder_, load);
 }
 
 } // namespace quorvel

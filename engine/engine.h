@@ -5,6 +5,10 @@
 #include "engine/base/basefile.h"
 #include "engine/base/synonymbase.h"
 #include "engine/host.h"
+#include "engine/lists/correctionlists.h"
+#include "engine/options/processingoptions.h"
+#include "engine/pass/baselookup.h"
+#include "engine/pass/passstate.h"
 #include "engine/runtarget.h"
 #include "engine/tagprotection.h"
 #include "engine/tokenizer.h"
@@ -36,7 +40,30 @@ public:
     TextCounters& counters() { return counters_; }
     SynonymBase& base() { return base_; }
     const SynonymBase& base() const { return base_; }
-    TagProtectionSettings& tagProtection() { return tagProtection_; }
+    TagProtectionSettings& tagProtection() { return options_.tagProtection; }
+
+    // The options the pass, the page builder and the runs read.
+    ProcessingOptions& options() { return options_; }
+    const ProcessingOptions& options() const { return options_; }
+    // The correction lists, reloaded by zagrusrec().
+    CorrectionLists& lists() { return lists_; }
+    // The stop-word list as the «Стоп-слова» list box shows it (sorted).
+    std::vector<std::string>& stopWordList() { return stopWordList_; }
+    // Counters and flags the pass keeps between calls.
+    PassState& pass() { return pass_; }
+    // How the pass looks candidates up (the base's indexes unless replaced).
+    const BaseLookup& baseLookup() const { return *lookup_; }
+    void setBaseLookup(const BaseLookup* lookup) {
+        lookup_ = lookup ? lookup : &BaseLookup::indexed();
+    }
+
+    // `zagrusrec`: reloads the correction lists from the data folder.
+    IoError zagrusrec();
+
+    // An input/output failure met in the middle of a run (the junk filter's
+    // append); the page builder stops on it and the run reports it.
+    const IoError& runError() const { return runError_; }
+    void setRunError(IoError e) { runError_ = std::move(e); }
 
     RunTarget runTarget() const { return runTarget_; }
     void setRunTarget(RunTarget target) { runTarget_ = target; }
@@ -64,7 +91,12 @@ private:
     ProtectedFragments fragments_;
     TextCounters counters_;
     SynonymBase base_;
-    TagProtectionSettings tagProtection_;
+    ProcessingOptions options_;
+    CorrectionLists lists_;
+    std::vector<std::string> stopWordList_;
+    PassState pass_;
+    const BaseLookup* lookup_ = &BaseLookup::indexed();
+    IoError runError_;
     RunTarget runTarget_ = RunTarget::Page;
     bool abortRequested_ = false;
 };

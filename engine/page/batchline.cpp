@@ -1,0 +1,35 @@
+#include "engine/page/batchline.h"
+
+#include "engine/engine.h"
+#include "engine/page/pagebuilder.h"
+#include "engine/text/search.h"
+
+namespace quorvel {
+
+IoError beginBatchRun(Engine& engine) {
+    engine.clearAbort();
+    engine.setRunError({});
+    return engine.zagrusrec();
+}
+
+BatchLineResult batchLine(Engine& engine, RunTarget target, std::string_view line) {
+    BatchLineResult result;
+    engine.setRunTarget(target);
+    engine.pass().foundCount = 0;
+    engine.counters().wordCount = 0;
+    std::string text(line);
+    engine.slovo_rus(text);
+    result.completed = sglavnaya(engine, result.text);
+    result.error = engine.runError();
+    if (result.error.failed())
+        result.completed = false;
+    return result;
+}
+
+std::string collapseBlankPairs(std::string_view text) {
+    std::string out(text);
+    replaceAll(out, "  ", " ");
+    return out;
+}
+
+} // namespace quorvel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+// Appends text so that a browser reads it back unchanged, both as a
+// double-quoted attribute value and as element text: "&", "<", ">" and the
+// double quote become character references; everything else stays.
+void appendHtmlEscaped(std::string& out, std::string_view text);
+std::string htmlEscaped(std::string_view text);
+
+} // namespace quorvel

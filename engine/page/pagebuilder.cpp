@@ -1,0 +1,254 @@
+#include "engine/page/pagebuilder.h"
+
+#include "engine/engine.h"
+#include "engine/page/htmlescape.h"
+#include "engine/page/pageformat.h"
+#include "engine/page/swap.h"
+#include "engine/pass/sinon.h"
+#include "engine/text/cp1251.h"
+
+namespace quorvel {
+namespace {
+
+// The window is given a chance to handle its events every this many tokens.
+constexpr size_t kPumpEvery = 256;
+
+class PageBuilder {
+  public:
+    PageBuilder(Engine& engine, std::string& body)
+        : engine_(engine), options_(engine.options()), words_(engine.words()),
+          target_(engine.runTarget()), body_(body) {}
+
+    bool build();
+
+  private:
+    bool isPage() const { return target_ == RunTarget::Page; }
+    bool isWordToken(size_t i) const;
+    void handleWord(size_t r);
+    void handleSeparator(size_t r, const std::string& token);
+    void noteWordWithoutSynonyms(const std::string& word);
+    // "To write": flushes the pending text as a field first (page only).
+    void write(const std::string& piece);
+    // Writes the pending text as one text field and empties it.
+    void writeField(bool endsLine);
+    void showStatistics();
+    void restoreProtectedMarkup();
+
+    Engine& engine_;
+    const ProcessingOptions& options_;
+    WordTable& words_;
+    const RunTarget target_;
+    std::string& body_;
+    std::string pending_;
+    bool prevConsumed_ = false; // the previous word was written, not held back
+    bool heldBack_ = false;     // the previous word waits to come back as the next one's P
+};
+
+bool PageBuilder::build() {
+    sobmen(engine_);
+    body_.clear();
+    pending_.clear();
+    EngineHost& host = engine_.host();
+    const bool progress = drivesProgress(target_);
+    const size_t count = words_.count();
+    if (progress)
+        host.setProgressMaximum(static_cast<long long>(count));
+    engine_.random().reseedFromClock();
+    prevConsumed_ = false;
+    heldBack_ = false;
+
+    for (size_t r = 1; r <= count; ++r) {
+        if (engine_.abortRequested() || engine_.runError().failed()) {
+            body_.clear();
+            return false;
+        }
+        const std::string& token = words_[r];
+        if (token.empty())
+            continue; // absorbed by a combination
+        if (r % kPumpEvery == 0) {
+            if (progress)
+                host.setProgress(static_cast<long long>(r));
+            host.pumpEvents();
+        }
+        if (cp1251::isWordChar(static_cast<unsigned char>(token[0])))
+            handleWord(r);
+        else
+            handleSeparator(r, token);
+    }
+    if (isPage() && !pending_.empty())
+        writeField(false);
+    if (progress)
+        host.setProgress(0);
+    showStatistics();
+    restoreProtectedMarkup();
+    return true;
+}
+
+bool PageBuilder::isWordToken(size_t i) const {
+    const std::string& t = words_[i];
+    return !t.empty() && cp1251::isWordChar(static_cast<unsigned char>(t[0]));
+}
+
+// The neighbours of a word are the words one blank away. A line break
+// (a token of its own on the page) is no neighbour: were it taken for one,
+// the word before it would be held back for a next word that never comes,
+// and lost.
+void PageBuilder::handleWord(size_t r) {
+    PassState& state = engine_.pass();
+    state.comboMatch = ComboMatch::None;
+    heldBack_ = false;
+    const size_t count = words_.count();
+    const std::string previous =
+        (r > 2 && words_[r - 1] == " " && !prevConsumed_ && isWordToken(r - 2)) ? words_[r - 2]
+                                                                                : std::string();
+    const std::string next = (r + 1 < count && words_[r + 1] == " " && isWordToken(r + 2))
+                                 ? words_[r + 2]
+                                 : std::string();
+
+    const std::string result = sinon(engine_, words_[r], previous, next, r);
+    const std::string& word = words_[r];
+    const bool hasSynonyms = result != word;
+    if (!hasSynonyms && options_.listWordsWithoutSynonyms)
+        noteWordWithoutSynonyms(word);
+
+    switch (state.comboMatch) {
+    case ComboMatch::PrevWordNext:
+        words_[r - 2].clear();
+        words_[r - 1].clear();
+        words_[r + 1].clear();
+        words_[r + 2].clear();
+        write(result);
+        prevConsumed_ = true;
+        return;
+    case ComboMatch::PrevWord:
+        words_[r - 2].clear();
+        words_[r - 1].clear();
+        write(result);
+        prevConsumed_ = true;
+        return;
+    case ComboMatch::WordNext:
+        words_[r + 1].clear();
+        words_[r + 2].clear();
+        if (!prevConsumed_ && !previous.empty())
+            (isPage() ? pending_ : body_) += previous + " ";
+        write(result);
+        prevConsumed_ = true;
+        return;
+    case ComboMatch::None:
+        break;
+    }
+
+    if (hasSynonyms) {
+        if (previous.empty()) {
+            write(result);
+        } else if (isPage()) {
+            // The held-back word goes out with the text before it.
+            pending_ += previous + " ";
+            writeField(false);
+            body_ += result;
+        } else {
+            body_ += previous + " " + result;
+        }
+        prevConsumed_ = true;
+        return;
+    }
+
+    prevConsumed_ = false;
+    if (!previous.empty()) {
+        if (isPage()) {
+            writeField(false); // even an empty one
+            pending_ = previous + " ";
+        } else {
+            body_ += previous + " ";
+        }
+    }
+    // With a next word this one is held back: it comes back as that word's
+    // previous word, and the blank between them is dropped.
+    if (next.empty())
+        (isPage() ? pending_ : body_) += word;
+    else
+        heldBack_ = true;
+}
+
+// A single blank is dropped right after a held-back word (it comes back
+// with the word) and when it is the blank appended after a last word
+// without synonyms; any other blank (at the start of the text, after a
+// line break) is text like the rest.
+void PageBuilder::handleSeparator(size_t r, const std::string& token) {
+    const bool afterHeldBack = heldBack_;
+    heldBack_ = false;
+    if (token == " " &&
+        (afterHeldBack || (r == words_.count() && !prevConsumed_ && r > 1 && isWordToken(r - 1))))
+        return;
+    if (!isPage()) {
+        body_ += token;
+        return;
+    }
+    if (token == "\r") {
+        if (!options_.removeLineBreaks)
+            pending_ += "[e]";
+        writeField(true);
+        return;
+    }
+    pending_ += token;
+}
+
+void PageBuilder::noteWordWithoutSynonyms(const std::string& word) {
+    EngineHost& host = engine_.host();
+    if (host.sideListLineCount(SideList::WordsWithoutSynonyms) == 0)
+        host.appendToSideList(SideList::WordsWithoutSynonyms, "");
+    if (host.sideListText(SideList::WordsWithoutSynonyms).find("\r\n" + word + "\r\n") ==
+        std::string::npos)
+        host.appendToSideList(SideList::WordsWithoutSynonyms, word);
+}
+
+void PageBuilder::write(const std::string& piece) {
+    if (isPage() && !pending_.empty())
+        writeField(false);
+    body_ += piece;
+}
+
+void PageBuilder::writeField(bool endsLine) {
+    appendTextField(body_, pending_, options_.colours, endsLine);
+    pending_.clear();
+}
+
+// The difference figure: swapped and synonymized words per hundred words.
+void PageBuilder::showStatistics() {
+    EngineHost& host = engine_.host();
+    const PassState& state = engine_.pass();
+    if (state.foundCount != 0 || state.swapShown != 0) {
+        const long long words = engine_.counters().wordCount;
+        const long long d = words > 0 ? (state.swapShown + state.foundCount) * 100 / words : 0;
+        const std::string text = std::to_string(d) + "%/0";
+        host.setStat(Stat::Difference, text);
+        host.setStatusSection(3, w1251("Отличие до/после: ") + text);
+    }
+    host.setStat(Stat::WordsFound, std::to_string(state.foundCount));
+    host.setStatusSection(1, w1251("Найдено с синонимами: ") + std::to_string(state.foundCount));
+}
+
+void PageBuilder::restoreProtectedMarkup() {
+    const TagProtectionSettings& tags = options_.tagProtection;
+    const ProtectedFragments& fragments = engine_.fragments();
+    if (!(tags.fromList || tags.ownTags) || fragments.count() == 0)
+        return;
+    if (!isPage()) {
+        fragments.restoreInto(body_);
+        return;
+    }
+    // On the page the markup sits inside field values: escaped, it reads
+    // back as it was.
+    ProtectedFragments escaped;
+    for (size_t k = 1; k <= fragments.count(); ++k)
+        escaped.add(htmlEscaped(fragments[k]));
+    escaped.restoreInto(body_);
+}
+
+} // namespace
+
+bool sglavnaya(Engine& engine, std::string& body) {
+    return PageBuilder(engine, body).build();
+}
+
+} // namespace quorvel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace quorvel {
+
+class Engine;
+
+// `sglavnaya`: the page builder. Runs the word swap, then walks the word
+// table and calls the pass for every word, gathering plain text between
+// words with synonyms. For the processing page the body is a run of text
+// fields and choice lists; for the other targets it is plain text (template
+// groups or chosen synonyms in place). Afterwards it updates the statistics
+// and puts protected markup back. Returns false, with body left empty, when
+// the stop flag (or a failure inside the pass) ended the build early:
+// nothing of such a build is kept.
+bool sglavnaya(Engine& engine, std::string& body);
+
+} // namespace quorvel

@@ -1,0 +1,66 @@
+#include "engine/page/processingrun.h"
+
+#include "engine/engine.h"
+#include "engine/page/pagebuilder.h"
+#include "engine/page/pageformat.h"
+#include "engine/pass/sinon.h"
+#include "engine/text/cp1251.h"
+#include "engine/text/search.h"
+
+namespace quorvel {
+
+PageRunResult processingRun(Engine& engine, const std::string& upperText,
+                            const std::vector<FormElement>* previousPage) {
+    PageRunResult result;
+    engine.setRunError({});
+    if (IoError e = engine.zagrusrec(); e.failed()) {
+        result.error = e;
+        return result;
+    }
+    if (upperText.empty()) {
+        engine.requestAbort();
+        return result;
+    }
+    result.started = true;
+    engine.setRunTarget(RunTarget::Page);
+    engine.clearAbort();
+
+    PassState& state = engine.pass();
+    if (engine.options().mode.rememberChoices && previousPage)
+        state.remembered.capture(*previousPage);
+    state.skipCounter = replaceStep(engine);
+    engine.counters().nonBlankCount = 0;
+
+    EngineHost& host = engine.host();
+    engine.counters().wordCount = 0;
+    state.foundCount = 0;
+    host.setStat(Stat::WordsInText, "0");
+    host.setStat(Stat::WordsFound, "0");
+    host.setStatusSection(0, w1251("Слов в тексте: 0"));
+    host.setStatusSection(1, w1251("Найдено с синонимами: 0"));
+
+    result.page = pageHeader(engine.options().colours);
+    host.clearSideList(SideList::WordsWithoutSynonyms);
+    host.clearSideList(SideList::WordsWithSynonyms);
+
+    std::string text = upperText;
+    replaceAll(text, "\"", "[k]");
+    engine.slovo_rus(text);
+    std::string body;
+    if (sglavnaya(engine, body))
+        result.page += body;
+
+    result.page += pageFooter();
+    result.page += "\r\n";
+    host.setStat(Stat::CharsBefore, std::to_string(engine.counters().nonBlankCount));
+    result.aborted = engine.abortRequested();
+    result.error = engine.runError();
+    engine.requestAbort();
+    return result;
+}
+
+IoError writePageFile(const Engine& engine, const std::string& page) {
+    return writeFileAtomically(engine.dataPath("temp.html"), page);
+}
+
+} // namespace quorvel

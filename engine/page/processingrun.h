@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/pass/passstate.h"
+#include "engine/util/fileio.h"
+
+namespace quorvel {
+
+class Engine;
+
+// What a processing run hands back to the window.
+struct PageRunResult {
+    bool started = false; // false when the text had no lines: nothing was built
+    bool aborted = false; // the stop flag ended the build: the page has no fields
+    IoError error;        // a list could not be read, or the junk filter could not append
+    std::string page;     // what "temp.html" holds: header, body, footer, CR LF
+};
+
+// The engine's part of a processing run (the run button): reloads the
+// lists, takes the previous page's choices when «Помнить выбранные» is on
+// (previousPage holds that page's form elements, or is null when the
+// browser shows no processing page), resets the counters and the spacing
+// step, replaces every double quote by "[k]", tokenizes the text and builds
+// the page. Statistics reach the window through the engine's host; the
+// stop flag is raised again at the end, as the idle run button expects.
+PageRunResult processingRun(Engine& engine, const std::string& upperText,
+                            const std::vector<FormElement>* previousPage = nullptr);
+
+// Writes a page to "temp.html" in the data folder.
+IoError writePageFile(const Engine& engine, const std::string& page);
+
+} // namespace quorvel

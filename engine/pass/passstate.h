@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+// Which word combination the pass matched for the current word; the page
+// builder reads it right after each call.
+enum class ComboMatch : int {
+    None = 0,
+    PrevWordNext = 123, // previous + word + next
+    PrevWord = 1,       // previous + word
+    WordNext = 3        // word + next
+};
+
+// One element of a processing page's form as the browser reads it back.
+struct FormElement {
+    std::string name;
+    std::string value;
+};
+
+// The options the user chose for each word (by word-table index) on the
+// previous processing page.
+class RememberedChoices {
+  public:
+    void clear() { values_.clear(); }
+    void set(size_t index, std::string value);
+    // The remembered value, or an empty string when there is none.
+    const std::string& get(size_t index) const;
+
+    // Empties the table, then takes every element whose name is a positive
+    // decimal number; other elements are skipped.
+    void capture(const std::vector<FormElement>& elements);
+
+  private:
+    std::vector<std::string> values_; // index 0 unused
+};
+
+// The engine's running state between pass calls: the combination flag, the
+// spacing counter, the counters shown in the statistics and the remembered
+// choices, plus buffers the pass reuses so that a call allocates little.
+struct PassState {
+    ComboMatch comboMatch = ComboMatch::None;
+    int skipCounter = 0;      // words still to leave alone before the next is looked at
+    long long foundCount = 0; // words given candidates since the caller's reset
+    long long swapShown = 0; // «С помощью функции обмена, обменял слов»: twice the swaps
+    RememberedChoices remembered;
+
+    std::vector<std::string> candidates;
+    std::vector<std::string> lookupBuffer;
+    std::string joinedBuffer;
+};
+
+} // namespace quorvel

@@ -1,0 +1,260 @@
+#include "engine/pass/sinon.h"
+
+#include "engine/engine.h"
+#include "engine/page/choicelist.h"
+#include "engine/pass/caseflags.h"
+#include "engine/pass/compaction.h"
+#include "engine/pass/morpho.h"
+#include "engine/text/cp1251.h"
+
+namespace quorvel {
+namespace {
+
+bool startsWithDigit(std::string_view s) {
+    return !s.empty() && s[0] >= '0' && s[0] <= '9';
+}
+
+// One call of the pass: the stages in order, each either leaving the word
+// alone (the call ends with the word as result) or handing on.
+class SynonymPass {
+  public:
+    SynonymPass(Engine& engine, std::string& word, const std::string& previousWord,
+                const std::string& nextWord, size_t x)
+        : engine_(engine), options_(engine.options()), mode_(engine.options().mode),
+          state_(engine.pass()), candidates_(engine.pass().candidates), word_(word),
+          previous_(previousWord), next_(nextWord), x_(x), target_(engine.runTarget()) {}
+
+    std::string run();
+
+  private:
+    enum class Combo { NoMatch, Matched, LeaveAlone };
+
+    bool isStopWord() const;
+    bool skippedBySpacing();
+    Combo tryCombinations();
+    Combo tryPhrase(std::string phrase, ComboMatch match);
+    bool isProperName() const;
+    bool isNumberLeftAlone() const;
+    void collectCandidates();
+    void applyContextBans();
+    std::string finish();
+    std::string offer();
+    std::string templateGroup() const;
+
+    Engine& engine_;
+    const ProcessingOptions& options_;
+    const ModeOptions& mode_;
+    PassState& state_;
+    std::vector<std::string>& candidates_;
+    std::string& word_;
+    const std::string& previous_;
+    const std::string& next_;
+    const size_t x_;
+    const RunTarget target_;
+    CaseFlags flags_; // of the attempt that produced the candidates
+};
+
+std::string SynonymPass::run() {
+    state_.comboMatch = ComboMatch::None;
+    candidates_.clear();
+    if (word_.empty() || isStopWord() || skippedBySpacing())
+        return word_;
+    switch (tryCombinations()) {
+    case Combo::LeaveAlone:
+        return word_;
+    case Combo::Matched:
+        return finish();
+    case Combo::NoMatch:
+        break;
+    }
+    if (!mode_.shortWords && word_.size() < 3)
+        return word_;
+    if (isProperName() || isNumberLeftAlone())
+        return word_;
+    collectCandidates();
+    applyContextBans();
+    return finish();
+}
+
+// A stop word (compared with its first letter lowered) is never touched.
+bool SynonymPass::isStopWord() const {
+    if (!options_.excludeStopWords || engine_.stopWordList().empty())
+        return false;
+    std::string w = word_;
+    w[0] = static_cast<char>(cp1251::toLower(static_cast<unsigned char>(w[0])));
+    return engine_.lists().isStopWord(w);
+}
+
+// «Заменять слова:»: after a word is looked at, the next few are skipped.
+bool SynonymPass::skippedBySpacing() {
+    if (state_.skipCounter > 0) {
+        --state_.skipCounter;
+        return true;
+    }
+    state_.skipCounter = replaceStep(engine_);
+    return false;
+}
+
+// Two- and three-word phrases come first; a phrase with synonyms replaces
+// the word. A phrase starting with a digit while numbers are not
+// synonymized ends the call.
+SynonymPass::Combo SynonymPass::tryCombinations() {
+    if (!drivesProgress(target_) || (previous_.empty() && next_.empty()))
+        return Combo::NoMatch;
+    Combo c = Combo::NoMatch;
+    if (mode_.threeWords && !previous_.empty() && !next_.empty())
+        c = tryPhrase(previous_ + " " + word_ + " " + next_, ComboMatch::PrevWordNext);
+    if (c == Combo::NoMatch && mode_.twoWords && !previous_.empty())
+        c = tryPhrase(previous_ + " " + word_, ComboMatch::PrevWord);
+    if (c == Combo::NoMatch && mode_.twoWords && !next_.empty())
+        c = tryPhrase(word_ + " " + next_, ComboMatch::WordNext);
+    return c;
+}
+
+SynonymPass::Combo SynonymPass::tryPhrase(std::string phrase, ComboMatch match) {
+    if (startsWithDigit(phrase) && !mode_.numbers)
+        return Combo::LeaveAlone;
+    flags_ = CaseFlags::fold(phrase);
+    candidates_.clear();
+    engine_.baseLookup().appendWholeWord(engine_.base(), phrase, candidates_);
+    if (candidates_.empty())
+        return Combo::NoMatch;
+    word_ = std::move(phrase);
+    state_.comboMatch = match;
+    return Combo::Matched;
+}
+
+// A capitalized word inside a sentence is taken for a name: it is processed
+// only at the start of the text or after a sentence end or a line break.
+bool SynonymPass::isProperName() const {
+    if (!cp1251::isUpperLetter(static_cast<unsigned char>(word_[0])) || x_ <= 2)
+        return false;
+    const std::string_view before = engine_.words().at(x_ - 1);
+    return before.find_first_of(".?!\n\r") == std::string_view::npos;
+}
+
+bool SynonymPass::isNumberLeftAlone() const {
+    return startsWithDigit(word_) && (!mode_.numbers || code(target_) > 30);
+}
+
+// «Морфо» candidates first, then the whole-word pairs («Простая замена»),
+// which the batch targets only consult when «Морфо» found nothing.
+void SynonymPass::collectCandidates() {
+    std::string w = word_;
+    flags_ = CaseFlags::fold(w);
+    candidates_.clear();
+    if (mode_.morpho)
+        collectStemCandidates(engine_, w, candidates_);
+    if (mode_.simpleReplace && (drivesProgress(target_) || candidates_.empty()))
+        engine_.baseLookup().appendWholeWord(engine_.base(), w, candidates_);
+}
+
+// «Del right» / «Del left»: a candidate whose tail does not agree with the
+// word after or before it (across a single blank) is blanked out.
+void SynonymPass::applyContextBans() {
+    const CorrectionLists& lists = engine_.lists();
+    if (lists.leftBanCount() == 0 && lists.rightBanCount() == 0)
+        return;
+    const WordTable& words = engine_.words();
+    const bool hasPrevious = x_ > 2 && words.at(x_ - 1) == " ";
+    const bool hasNext = x_ + 2 < words.count() && words.at(x_ + 1) == " ";
+    for (std::string& c : candidates_) {
+        if (hasNext && lists.rightBan(c, words.at(x_ + 2)))
+            c.clear();
+        else if (hasPrevious && lists.leftBan(words.at(x_ - 2), c))
+            c.clear();
+    }
+}
+
+// Compaction, highlighting, the word list, case restore, the counter and
+// the output.
+std::string SynonymPass::finish() {
+    compactCandidates(candidates_, target_, state_.joinedBuffer);
+    if (candidates_.empty())
+        return word_;
+    EngineHost& host = engine_.host();
+    if (options_.highlightSynonyms)
+        host.underlineWord(word_);
+    if (options_.listWordsWithSynonyms && drivesProgress(target_)) {
+        const std::string line = "\r\n" + word_ + "\r\n";
+        if (host.sideListText(SideList::WordsWithSynonyms).find(line) == std::string::npos)
+            host.appendToSideList(SideList::WordsWithSynonyms, cp1251::toLower(word_));
+    }
+    if (flags_.capitalized) {
+        for (std::string& c : candidates_)
+            flags_.restore(c);
+        flags_.restore(word_);
+    }
+    ++state_.foundCount;
+    engine_.random().reseedFromClock();
+    return offer();
+}
+
+std::string SynonymPass::offer() {
+    EngineHost& host = engine_.host();
+    const size_t n = candidates_.size();
+    switch (target_) {
+    case RunTarget::Page: {
+        const size_t offered = pageOfferCount(options_.findIndex, n);
+        const auto pick =
+            static_cast<size_t>(engine_.random().between(1, static_cast<int>(offered)));
+        const ChoiceSelection selection =
+            selectChoice(mode_.rememberChoices, mode_.manualChoice, state_.remembered.get(x_),
+                         candidates_, offered, word_, pick);
+        std::string list;
+        appendChoiceList(list, x_, candidates_, offered, word_, selection);
+        return list;
+    }
+    case RunTarget::Template:
+        host.setStat(Stat::WordsFound, std::to_string(state_.foundCount));
+        host.setStatusSection(1,
+                              w1251("Найдено с синонимами: ") + std::to_string(state_.foundCount));
+        return templateGroup();
+    case RunTarget::BatchTemplate:
+        host.setStat(Stat::WordsFound, std::to_string(state_.foundCount));
+        return templateGroup();
+    case RunTarget::BatchSynonym:
+        return candidates_[static_cast<size_t>(engine_.random().between(1, static_cast<int>(n))) -
+                           1];
+    case RunTarget::WordEditing:
+        for (const std::string& c : candidates_) {
+            if (options_.templateSynonymsPanel)
+                host.appendToSideList(SideList::TemplateSynonyms, c);
+            if (options_.synonymWindowPanel)
+                host.appendToSideList(SideList::SynonymWindow, c);
+        }
+        return {};
+    }
+    return word_;
+}
+
+std::string SynonymPass::templateGroup() const {
+    const TemplateChars& chars = options_.templateChars;
+    const size_t offered = templateOfferCount(options_.findIndex, candidates_.size());
+    std::string group = chars.open;
+    for (size_t k = 0; k < offered; ++k) {
+        group += candidates_[k];
+        group += chars.separator;
+    }
+    group += word_;
+    group += chars.close;
+    return group;
+}
+
+} // namespace
+
+std::string sinon(Engine& engine, std::string& word, const std::string& previousWord,
+                  const std::string& nextWord, size_t x) {
+    return SynonymPass(engine, word, previousWord, nextWord, x).run();
+}
+
+int replaceStep(Engine& engine) {
+    const int index = engine.options().replaceIndex;
+    if (index == ReplaceRandom) {
+        engine.random().reseedFromClock();
+        return engine.random().below(5);
+    }
+    return index;
+}
+
+} // namespace quorvel
