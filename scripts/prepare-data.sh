@@ -1,5 +1,141 @@
 #!/usr/bin/env bash
-# Prepares the data folder beside the executables.
+# Prepares the data folder beside the executables (BIN_DIR/data) from Debian
+# packages: the synonym bases from the MyThes thesauri (mythes-ru, -uk,
+# -en-us, -pl), converted by quorvel-cli's own base conversion; the known word
+# forms "sin.txt" from the Russian Hunspell dictionary expanded with unmunch;
+# the stop words, the empty correction lists, the melodies (made with sox)
+# and a first set.ini. Safe to run again: whatever is already there is kept,
+# so user data is never overwritten.
+#
+# usage: prepare-data.sh BIN_DIR
 set -euo pipefail
-bin="$1"
-mkdir -p "$bin/data/baza" "$bin/data/ords"
+
+if [ $# -ne 1 ] || [ ! -d "$1" ]; then
+    echo "usage: $0 BIN_DIR (the folder holding quorvel-cli)" >&2
+    exit 2
+fi
+bin="$(cd "$1" && pwd)"
+here="$(cd "$(dirname "$0")" && pwd)"
+shipped="$(dirname "$here")/data"
+data="$bin/data"
+cli="$bin/quorvel-cli"
+started=$SECONDS
+
+say() { echo "prepare-data: $*"; }
+have() { command -v "$1" >/dev/null 2>&1; }
+
+mkdir -p "$data/baza" "$data/ords" "$data/audio"
+# Scratch files live inside the data folder, so that finished files are
+# moved into place by a rename (never half written).
+work="$(mktemp -d "$data/.prepare.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+
+# A synonym base from a thesaurus: dictionary lines first, then the base
+# conversion of quorvel-cli into the (empty) base of that name.
+build_base() {
+    local lang="$1" thesaurus="$2" name="$3"
+    local target="$data/baza/$name"
+    if [ -s "$target" ]; then
+        say "baza/$name is there"
+        return
+    fi
+    if [ ! -f "$thesaurus" ]; then
+        say "skipping baza/$name: $thesaurus is missing"
+        return
+    fi
+    if [ ! -x "$cli" ]; then
+        say "skipping baza/$name: $cli is not built"
+        return
+    fi
+    python3 "$here/thesaurus-to-lines.py" "$lang" "$thesaurus" "$work/$name"
+    rm -f "$target" # an empty file left by an interrupted run
+    say "baza/$name: $("$cli" --data "$data" --set "baza=$name" base convert "$work/$name" --sep1 '|')"
+}
+
+build_base ru /usr/share/mythes/th_ru_RU_v2.dat rus.txt
+build_base uk /usr/share/mythes/th_uk_UA_v2.dat ukr.txt
+build_base en /usr/share/mythes/th_en_US_v2.dat eng.txt
+build_base pl /usr/share/mythes/th_pl_PL_v2.dat pol.txt
+
+# Known word forms: every form of the Russian Hunspell dictionary, each once,
+# in Windows-1251 with CR LF.
+dic=/usr/share/hunspell/ru_RU.dic
+aff=/usr/share/hunspell/ru_RU.aff
+if [ -s "$data/sin.txt" ]; then
+    say "sin.txt is there"
+elif [ ! -f "$dic" ] || ! have unmunch; then
+    say "skipping sin.txt: hunspell-ru or unmunch (hunspell-tools) is missing"
+else
+    encoding="$(sed -n 's/^SET[[:space:]]*//p' "$aff" | head -n 1 | tr -d '\r[:space:]')"
+    unmunch "$dic" "$aff" 2>/dev/null |
+        python3 -c '
+import sys
+encoding = sys.argv[1] or "utf-8"
+seen = set()
+out = sys.stdout.buffer
+for raw in sys.stdin.buffer:
+    word = raw.rstrip(b"\r\n").decode(encoding, "replace")
+    if not word or word in seen:
+        continue
+    seen.add(word)
+    try:
+        out.write(word.encode("cp1251") + b"\r\n")
+    except UnicodeEncodeError:
+        pass  # a form the code page cannot spell
+' "$encoding" >"$work/sin.txt"
+    mv "$work/sin.txt" "$data/sin.txt"
+    say "sin.txt: $(wc -l <"$data/sin.txt") word forms"
+fi
+
+# Stop words: our own list, shipped in UTF-8.
+if [ -e "$data/stop.txt" ]; then
+    say "stop.txt is there"
+else
+    iconv -f UTF-8 -t CP1251 "$shipped/stop.txt" | sed 's/$/\r/' >"$work/stop.txt"
+    mv "$work/stop.txt" "$data/stop.txt"
+    say "stop.txt: $(wc -l <"$data/stop.txt") words"
+fi
+
+# The correction lists start empty.
+for list in rec isp dell delr; do
+    [ -e "$data/ords/$list.txt" ] || : >"$data/ords/$list.txt"
+done
+
+# Melodies: short plucked phrases, one per file.
+melody() {
+    local target="$data/$1"
+    shift
+    [ -e "$target" ] && return
+    local notes=() i=0
+    for semitones in "$@"; do
+        i=$((i + 1))
+        sox -n -r 22050 -b 16 -c 1 "$work/note$i.wav" \
+            synth 0.22 pluck "%$semitones" fade 0 0.22 0.08 vol 0.5
+        notes+=("$work/note$i.wav")
+    done
+    sox "${notes[@]}" "$work/melody.wav" lowpass 2500 pad 0 0.3 reverb 40 norm -3
+    mv "$work/melody.wav" "$target"
+}
+if have sox; then
+    # Semitones from A4 (440 Hz).
+    melody audio/01.wav 3 7 10 15        # C5 E5 G5 C6, rising
+    melody audio/02.wav 10 7 3           # G5 E5 C5, falling
+    melody audio/03.wav 7 10 12 10 15    # E5 G5 A5 G5 C6
+    melody audio/04.wav 3 10             # C5 G5, a chime
+    melody audio/05.wav 0 4 7 12         # A4 C#5 E5 A5
+    melody snd.wav 15 10                 # C6 G5, the notice sound
+    say "melodies are in place"
+else
+    say "skipping the melodies: sox is missing"
+fi
+
+# A first settings file selects the Russian base; a user's own is kept.
+if [ -e "$data/set.ini" ]; then
+    say "set.ini is there"
+else
+    cp "$shipped/set.ini" "$work/set.ini"
+    mv "$work/set.ini" "$data/set.ini"
+    say "set.ini selects rus.txt"
+fi
+
+say "done in $((SECONDS - started)) s"
