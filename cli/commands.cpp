@@ -29,6 +29,12 @@ const std::vector<CliCommand>& cliCommands() {
          "            word, --sep1 (default '|') and its synonyms separated by --sep2\n"
          "            (default: --sep1); prints the conversion message.",
          runBase},
+        {"assemble", "assemble PAGE [--sup]",
+         "Reads a processing page (as temp.html holds it) and prints the text that\n"
+         "'Готово' would build from it, taking each list's selected option (its\n"
+         "first option when none is marked). --sup appends the changed choices to\n"
+         "baza/sup.txt as the option 'Отбирать выбранные в sup.txt' does.",
+         runAssemble},
     };
     return commands;
 }

@@ -21,5 +21,6 @@ const std::vector<CliCommand>& cliCommands();
 
 int runTokens(CliContext& ctx);
 int runBase(CliContext& ctx);
+int runAssemble(CliContext& ctx);
 
 } // namespace quorvel
