@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include "cli/engineoptions.h"
+
 namespace quorvel {
 
 const std::vector<CliCommand>& cliCommands() {
@@ -29,6 +31,36 @@ const std::vector<CliCommand>& cliCommands() {
          "            word, --sep1 (default '|') and its synonyms separated by --sep2\n"
          "            (default: --sep1); prints the conversion message.",
          runBase},
+        {"page", "page [OPTIONS] [FILE|-]",
+         "Runs the text through the processing run and prints the processing page\n"
+         "exactly as temp.html would hold it (header, fields and choice lists,\n"
+         "footer, CR LF; Windows-1251 with --cp1251). Double quotes become [k], line\n"
+         "breaks [e]. With ruch=1 each list selects the word itself, otherwise a\n"
+         "random candidate (--seed makes it reproducible).\n" QUORVEL_PROCESSING_OPTIONS_HELP,
+         runPage},
+        {"template", "template [OPTIONS] [FILE|-]",
+         "Prints the spinning template the template command makes of the text\n"
+         "(each word with synonyms becomes {synonym|...|word} with the characters\n"
+         "simv1-3), followed by a line break. Nothing for an empty text.\n"
+         "OPTIONS as for page.",
+         runTemplate},
+        {"spin", "spin [OPTIONS] [FILE|-]",
+         "Processes every input line as batch synonymization does: each word with\n"
+         "synonyms is replaced by one of them at random (no word combinations, no\n"
+         "numbers), pairs of blanks become one; one output line per input line.\n"
+         "OPTIONS as for page.",
+         runSpin},
+        {"mode", "mode NAME",
+         "Prints what the processing mode NAME (А1, А2, А3, Р1, Р2, Р3; the Latin\n"
+         "A, P or R also work) sets: mode=ITEM, picture=N, base=RECOMMENDED, the\n"
+         "nine options as KEY=0|1 (stroki ruch pampam simm supp dva_s tri_s simple\n"
+         "morpho) and message=ANNOUNCEMENT for the active base (baza).",
+         runMode},
+        {"pair", "pair A B",
+         "Prints the base line the ending routine makes of the synonyms A and B\n"
+         "(stems joined by '#' when their endings agree, else A|B), for the active\n"
+         "base (baza).",
+         runPair},
         {"assemble", "assemble PAGE [--sup]",
          "Reads a processing page (as temp.html holds it) and prints the text that\n"
          "'Готово' would build from it, taking each list's selected option (its\n"

@@ -21,6 +21,11 @@ const std::vector<CliCommand>& cliCommands();
 
 int runTokens(CliContext& ctx);
 int runBase(CliContext& ctx);
+int runPage(CliContext& ctx);
+int runTemplate(CliContext& ctx);
+int runSpin(CliContext& ctx);
+int runMode(CliContext& ctx);
+int runPair(CliContext& ctx);
 int runAssemble(CliContext& ctx);
 
 } // namespace quorvel

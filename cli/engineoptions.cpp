@@ -1,8 +1,10 @@
 #include "cli/engineoptions.h"
 
+#include "bases/stopwordlist.h"
 #include "cli/context.h"
 #include "engine/engine.h"
 #include "engine/util/fileio.h"
+#include "shell/mainsettings.h"
 
 namespace quorvel {
 
@@ -33,6 +35,97 @@ bool applyProtectOption(CliContext& ctx, Engine& engine) {
         return false;
     }
     return true;
+}
+
+namespace {
+
+// Reads "--name on|off" into value; a missing flag leaves it.
+bool takeSwitch(CliContext& ctx, const std::string& name, bool& value) {
+    bool ok = true;
+    const std::optional<std::string> v = ctx.takeOption(name, ok);
+    if (!ok)
+        return false;
+    if (!v)
+        return true;
+    if (*v == "on" || *v == "1") {
+        value = true;
+    } else if (*v == "off" || *v == "0") {
+        value = false;
+    } else {
+        ctx.error(name + " wants on or off, got '" + *v + "'");
+        return false;
+    }
+    return true;
+}
+
+// Reads "--name N" with N in 0..last into value.
+bool takeIndex(CliContext& ctx, const std::string& name, int last, int& value) {
+    bool ok = true;
+    const std::optional<std::string> v = ctx.takeOption(name, ok);
+    if (!ok)
+        return false;
+    if (!v)
+        return true;
+    if (v->size() != 1 || (*v)[0] < '0' || (*v)[0] > '0' + last) {
+        ctx.error(name + " wants a number from 0 to " + std::to_string(last) + ", got '" + *v +
+                  "'");
+        return false;
+    }
+    value = (*v)[0] - '0';
+    return true;
+}
+
+} // namespace
+
+bool applyProcessingOptions(CliContext& ctx, Engine& engine) {
+    MainSettings settings;
+    settings.load(ctx.settings, ctx.dataFolder);
+    ProcessingOptions& o = engine.options();
+    o.mode.numbers = settings.stroki;
+    o.mode.manualChoice = settings.ruch;
+    o.mode.rememberChoices = settings.pampam;
+    o.mode.shortWords = settings.simm;
+    o.mode.collectChosen = settings.supp;
+    o.mode.twoWords = settings.dva_s;
+    o.mode.threeWords = settings.tri_s;
+    o.highlightSynonyms = settings.metam;
+    o.listWordsWithoutSynonyms = settings.sinons;
+    o.listWordsWithSynonyms = settings.sinons2;
+    o.templateSynonymsPanel = settings.shabb;
+    o.synonymWindowPanel = settings.sinrig;
+    o.removeLineBreaks = settings.enter;
+    o.templateChars = {settings.simv1, settings.simv2, settings.simv3};
+    o.colours = {settings.kolbg, settings.kolfon, settings.koltxt};
+
+    if (!takeSwitch(ctx, "--morpho", o.mode.morpho) ||
+        !takeSwitch(ctx, "--simple", o.mode.simpleReplace) ||
+        !takeSwitch(ctx, "--junk-filter", o.junkFilter) ||
+        !takeSwitch(ctx, "--stop-words", o.excludeStopWords) ||
+        !takeSwitch(ctx, "--swap", o.swap) || !takeIndex(ctx, "--find", 6, o.findIndex) ||
+        !takeIndex(ctx, "--replace", 7, o.replaceIndex) || !applyProtectOption(ctx, engine))
+        return false;
+
+    StopWordList stopWords(ctx.dataFolder + "/stop.txt");
+    if (IoError e = stopWords.load(); e.failed()) {
+        ctx.error("cannot read " + e.path + ": " + e.reason);
+        return false;
+    }
+    engine.stopWordList() = stopWords.words();
+    return true;
+}
+
+int prepareTextCommand(CliContext& ctx, Engine& engine, const char* command, std::string& text) {
+    if (!applyProcessingOptions(ctx, engine) || !ctx.noUnknownOptions())
+        return 2;
+    if (ctx.args.size() > 1) {
+        ctx.error(std::string(command) + " takes one input file");
+        return 2;
+    }
+    if (!ctx.readInput(ctx.args.empty() ? "-" : ctx.args[0], text))
+        return 1;
+    if (!ctx.prepareEngine(engine))
+        return 1;
+    return 0;
 }
 
 } // namespace quorvel
