@@ -23,9 +23,12 @@
 
 #include "shell/qt/qtext.h"
 #include "ui/appicon.h"
+#include "ui/closemark.h"
 #include "ui/closeprompt.h"
 #include "ui/headerstrip.h"
+#include "ui/sidepanel.h"
 #include "ui/tabs/basestab.h"
+#include "ui/templatepanel.h"
 #include "ui/tabs/interfacetab.h"
 #include "ui/tabs/noticesettings.h"
 #include "ui/tabs/servicestab.h"
@@ -50,6 +53,7 @@ MainWindow::MainWindow(const MainWindowContext& context, QWidget* parent)
         progress_, synonymsTab_, header_, wordsWithout_, wordsWith_, templateSynonyms_,
         synonymWindow_});
     engine_.setHost(host_.get());
+    installFeatures();
     startUp();
 }
 
@@ -160,22 +164,23 @@ QWidget* MainWindow::buildSidePanels() {
     auto* panels = new QWidget(this);
     auto* layout = new QHBoxLayout(panels);
     layout->setContentsMargins(0, 0, 0, 0);
+    auto panel = [&](const QString& title, QCheckBox* option, QWidget* content) {
+        auto* p = new SidePanel(title, option, panels);
+        p->content()->addWidget(content);
+        layout->addWidget(p);
+        return p;
+    };
     wordsWithout_ = new QListWidget(panels);
-    wordsWithout_->setToolTip(QStringLiteral("Слова без синонимов"));
     wordsWith_ = new QListWidget(panels);
-    wordsWith_->setToolTip(QStringLiteral("Слова с синонимами"));
-    templatePanel_ = new QWidget(panels);
-    auto* templateLayout = new QVBoxLayout(templatePanel_);
-    templateLayout->setContentsMargins(0, 0, 0, 0);
-    templateSynonyms_ = new QListWidget(templatePanel_);
-    templateSynonyms_->setSortingEnabled(true);
-    templateLayout->addWidget(new QLabel(QStringLiteral("Синонимы для шаблона"), templatePanel_));
-    templateLayout->addWidget(templateSynonyms_, 1);
+    templatePanel_ = new TemplatePanel(panels);
+    templateSynonyms_ = templatePanel_->synonyms();
     synonymWindow_ = new QListWidget(panels);
-    synonymWindow_->setToolTip(QStringLiteral("Окно с синонимами"));
-    for (QWidget* w : {static_cast<QWidget*>(wordsWithout_), static_cast<QWidget*>(wordsWith_),
-                       templatePanel_, static_cast<QWidget*>(synonymWindow_)})
-        layout->addWidget(w);
+    panel(QStringLiteral("Слова без синонимов"), interfaceTab_->wordsWithout, wordsWithout_);
+    panel(QStringLiteral("Слова с синонимами"), interfaceTab_->wordsWith, wordsWith_);
+    SidePanel* templ =
+        panel(QStringLiteral("Синонимы для шаблона"), interfaceTab_->templatePanel, templatePanel_);
+    templ->closeMark()->setToolTip(QStringLiteral("Закрыть окно с синонимами для шаблона"));
+    panel(QStringLiteral("Окно с синонимами"), interfaceTab_->synonymPanel, synonymWindow_);
     return panels;
 }
 
@@ -233,11 +238,6 @@ void MainWindow::applySidePanels() {
     options_.sinons2 = interfaceTab_->wordsWith->isChecked();
     options_.shabb = interfaceTab_->templatePanel->isChecked();
     options_.sinrig = interfaceTab_->synonymPanel->isChecked();
-    // A hidden panel keeps a width of 1, as the layout of the old window did.
-    wordsWithout_->setFixedWidth(options_.sinons ? 200 : 1);
-    wordsWith_->setFixedWidth(options_.sinons2 ? 200 : 1);
-    templatePanel_->setFixedWidth(options_.shabb ? 200 : 1);
-    synonymWindow_->setFixedWidth(options_.sinrig ? 200 : 1);
 }
 
 void MainWindow::applyUpperTextLook() {

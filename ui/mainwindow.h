@@ -32,6 +32,7 @@ class NoticeSettings;
 class ServicesTab;
 class StopWordsTab;
 class SynonymsTab;
+class TemplatePanel;
 class UserMessages;
 class WindowHost;
 
@@ -72,6 +73,10 @@ public:
     QTabWidget* tabs() const { return tabs_; }
     QProgressBar* progressBar() const { return progress_; }
     QSystemTrayIcon* trayIcon() const { return tray_; }
+    TemplatePanel* templatePanel() const { return templatePanel_; }
+    QListWidget* synonymWindow() const { return synonymWindow_; }
+    QListWidget* wordsWithSynonyms() const { return wordsWith_; }
+    QListWidget* wordsWithoutSynonyms() const { return wordsWithout_; }
 
     // "Quorvel :: " + status.
     void setStatusCaption(const QString& status);
@@ -110,6 +115,11 @@ public slots:
 signals:
     // «Очистить все окна» ran; windows of later features reset themselves.
     void windowsCleared();
+    // Start-up finished: settings, lists and the base are loaded.
+    void startedUp();
+    // The window is about to save its settings: features write their keys
+    // into settings() now.
+    void savingSettings();
 
 public:
     // The text that «Отменить последнюю операцию» brings back.
@@ -129,6 +139,7 @@ protected:
 
 private:
     void buildUi();
+    void installFeatures();
     void addTab(QWidget* page, const QString& title);
     QWidget* buildTextArea();
     QWidget* buildSidePanels();
@@ -177,7 +188,7 @@ private:
     QWebEngineView* pageView_ = nullptr;
     QListWidget* wordsWithout_ = nullptr;
     QListWidget* wordsWith_ = nullptr;
-    QWidget* templatePanel_ = nullptr;
+    TemplatePanel* templatePanel_ = nullptr;
     QListWidget* templateSynonyms_ = nullptr;
     QListWidget* synonymWindow_ = nullptr;
     QLabel* clockLabel_ = nullptr;

@@ -53,6 +53,7 @@ void MainWindow::startUp() {
     setStatusCaption(QStringLiteral("готов к работе"));
     updateBaseCaption();
     progress_->setValue(0);
+    emit startedUp();
 }
 
 // Stop words, own tags, radio stations and the address history; a missing
@@ -212,6 +213,7 @@ void MainWindow::confirmClose() {
 void MainWindow::saveOnExit() {
     collectOptions();
     options_.save(settings_);
+    emit savingSettings();
     if (IoError e = settings_.save(data_.file("set.ini")); e.failed())
         showIoError(e);
     std::string ownTags;

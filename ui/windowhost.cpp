@@ -77,8 +77,16 @@ int WindowHost::sideListLineCount(SideList list) const {
 }
 
 void WindowHost::appendToSideList(SideList list, const std::string& line) {
-    if (QListWidget* l = listFor(list))
-        l->addItem(fromCp1251(line));
+    QListWidget* l = listFor(list);
+    if (!l)
+        return;
+    auto* item = new QListWidgetItem(fromCp1251(line));
+    // The template synonyms are ticked by the user before «Слово для шаблона».
+    if (list == SideList::TemplateSynonyms) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    l->addItem(item);
 }
 
 void WindowHost::clearSideList(SideList list) {
