@@ -31,6 +31,32 @@ const std::vector<CliCommand>& cliCommands() {
          "            word, --sep1 (default '|') and its synonyms separated by --sep2\n"
          "            (default: --sep1); prints the conversion message.",
          runBase},
+        {"density",
+         "density [--words 1|2|3] [--min 3|4|5] [--numbers] [--over N] [--protect off|list|own] "
+         "[FILE|-]",
+         "Counts the words of the text (--words 1, the default), or its two- or\n"
+         "three-word phrases (consecutive words, whatever separates them), and prints\n"
+         "one row per phrase counted more than N times (--over, default 0), the most\n"
+         "frequent first, ties in order of first occurrence:\n"
+         "PHRASE<TAB>COUNT<TAB>DENSITY%, the density being COUNT / all words x 100\n"
+         "with every digit and a decimal comma. Words shorter than --min characters\n"
+         "(default 3), and words starting with a digit unless --numbers is given, are\n"
+         "not counted; both still count among all words. --protect as for tokens.",
+         runDensity},
+        {"phrases",
+         "phrases A B C D E [--surround LIST] [--open TEXT] [--close TEXT] [--prefix TEXT] "
+         "[--suffix TEXT] [--no-capital] [--existing FILE]",
+         "Builds phrases of one random line from each of the five list files, the\n"
+         "lists taken in a random order, with (all lines) x (lists that have a line)\n"
+         "attempts, and prints every new phrase on a line of its own. /dev/null is an\n"
+         "empty list; - reads standard input. --surround A..E wraps the line of that\n"
+         "list in --open and --close (defaults #a# and #/a#). --prefix (default\n"
+         "empty) and --suffix (default '.') are put around each phrase, blanks at the\n"
+         "ends trimmed; the first letter becomes a capital unless --no-capital. A\n"
+         "phrase that occurs anywhere in the text so far (the --existing FILE, the\n"
+         "result field, then the phrases printed before it) is skipped. --seed makes\n"
+         "the output reproducible.",
+         runPhrases},
         {"page", "page [OPTIONS] [FILE|-]",
          "Runs the text through the processing run and prints the processing page\n"
          "exactly as temp.html would hold it (header, fields and choice lists,\n"

@@ -21,6 +21,8 @@ const std::vector<CliCommand>& cliCommands();
 
 int runTokens(CliContext& ctx);
 int runBase(CliContext& ctx);
+int runDensity(CliContext& ctx);
+int runPhrases(CliContext& ctx);
 int runPage(CliContext& ctx);
 int runTemplate(CliContext& ctx);
 int runSpin(CliContext& ctx);
