@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,9 +17,10 @@ namespace quorvel {
 std::string reversed(std::string_view s);
 
 // A list of word tails held reversed, in file order, with an index by
-// content so that finding the entries a word ends with costs one hash probe
-// per possible tail length instead of a scan of the list. An empty entry
-// never matches.
+// content so that finding the entries a word ends with costs one probe per
+// entry length present instead of a scan of the list. Tails of up to seven
+// bytes (nearly all of them) are keyed by their bytes packed into one
+// number; longer ones by their text. An empty entry never matches.
 class TailList {
   public:
     static constexpr size_t npos = static_cast<size_t>(-1);
@@ -34,15 +37,18 @@ class TailList {
     size_t firstPrefixOf(std::string_view reversedWord) const;
     bool anyPrefixOf(std::string_view reversedWord) const;
 
-    // Calls f(k) for every entry k that reversedWord starts with (in no
-    // particular order); f returns true to stop.
+    // Calls f(k) for every entry k that reversedWord starts with (shorter
+    // entries first, equal entries in list order); f returns true to stop.
     template <typename F> bool anyEntryPrefixing(std::string_view reversedWord, F&& f) const {
-        const size_t longest = std::min(maxLength_, reversedWord.size());
-        for (size_t len = 1; len <= longest; ++len) {
-            auto it = byText_.find(reversedWord.substr(0, len));
-            if (it == byText_.end())
+        if (reversedWord.empty() || !firstChars_[static_cast<unsigned char>(reversedWord[0])])
+            return false;
+        for (size_t len : lengths_) {
+            if (len > reversedWord.size())
+                break;
+            const std::vector<size_t>* group = groupOf(reversedWord.substr(0, len));
+            if (!group)
                 continue;
-            for (size_t k : it->second)
+            for (size_t k : *group)
                 if (f(k))
                     return true;
         }
@@ -50,15 +56,31 @@ class TailList {
     }
 
   private:
+    static constexpr size_t kPackedLength = 7;
+    static uint64_t pack(std::string_view text);
+    static uint64_t mix(uint64_t key);
+
+    // The indexes of the entries equal to text, or null.
+    const std::vector<size_t>* groupOf(std::string_view text) const;
+    std::vector<size_t>& groupFor(const std::string& text);
+    void growPacked();
+
     struct TextHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    struct Slot {
+        uint64_t key = 0; // 0: free
+        uint32_t group = 0;
+    };
 
     std::vector<std::string> entries_;
-    // entry text → its indexes, ascending
-    std::unordered_map<std::string, std::vector<size_t>, TextHash, std::equal_to<>> byText_;
-    size_t maxLength_ = 0;
+    std::vector<std::vector<size_t>> groups_; // entry indexes of equal entries, ascending
+    std::vector<Slot> packed_;                // short entries → group
+    size_t packedMask_ = 0, packedUsed_ = 0;
+    std::unordered_map<std::string, uint32_t, TextHash, std::equal_to<>> long_; // long entries
+    std::vector<size_t> lengths_; // the entry lengths present, ascending
+    std::bitset<256> firstChars_; // first characters of the reversed entries
 };
 
 } // namespace quorvel

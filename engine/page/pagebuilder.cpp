@@ -32,7 +32,8 @@ class PageBuilder {
     // Writes the pending text as one text field and empties it.
     void writeField(bool endsLine);
     void showStatistics();
-    void restoreProtectedMarkup();
+    // Puts protected markup back into what this build appended.
+    void restoreProtectedMarkup(size_t start);
 
     Engine& engine_;
     const ProcessingOptions& options_;
@@ -46,7 +47,7 @@ class PageBuilder {
 
 bool PageBuilder::build() {
     sobmen(engine_);
-    body_.clear();
+    const size_t start = body_.size();
     pending_.clear();
     EngineHost& host = engine_.host();
     const bool progress = drivesProgress(target_);
@@ -59,7 +60,7 @@ bool PageBuilder::build() {
 
     for (size_t r = 1; r <= count; ++r) {
         if (engine_.abortRequested() || engine_.runError().failed()) {
-            body_.clear();
+            body_.resize(start);
             return false;
         }
         const std::string& token = words_[r];
@@ -80,7 +81,7 @@ bool PageBuilder::build() {
     if (progress)
         host.setProgress(0);
     showStatistics();
-    restoreProtectedMarkup();
+    restoreProtectedMarkup(start);
     return true;
 }
 
@@ -228,21 +229,24 @@ void PageBuilder::showStatistics() {
     host.setStatusSection(1, w1251("Найдено с синонимами: ") + std::to_string(state.foundCount));
 }
 
-void PageBuilder::restoreProtectedMarkup() {
+void PageBuilder::restoreProtectedMarkup(size_t start) {
     const TagProtectionSettings& tags = options_.tagProtection;
     const ProtectedFragments& fragments = engine_.fragments();
     if (!(tags.fromList || tags.ownTags) || fragments.count() == 0)
         return;
+    std::string built = body_.substr(start);
     if (!isPage()) {
-        fragments.restoreInto(body_);
-        return;
+        fragments.restoreInto(built);
+    } else {
+        // On the page the markup sits inside field values: escaped, it
+        // reads back as it was.
+        ProtectedFragments escaped;
+        for (size_t k = 1; k <= fragments.count(); ++k)
+            escaped.add(htmlEscaped(fragments[k]));
+        escaped.restoreInto(built);
     }
-    // On the page the markup sits inside field values: escaped, it reads
-    // back as it was.
-    ProtectedFragments escaped;
-    for (size_t k = 1; k <= fragments.count(); ++k)
-        escaped.add(htmlEscaped(fragments[k]));
-    escaped.restoreInto(body_);
+    body_.resize(start);
+    body_ += built;
 }
 
 } // namespace

@@ -11,9 +11,9 @@ class Engine;
 // words with synonyms. For the processing page the body is a run of text
 // fields and choice lists; for the other targets it is plain text (template
 // groups or chosen synonyms in place). Afterwards it updates the statistics
-// and puts protected markup back. Returns false, with body left empty, when
-// the stop flag (or a failure inside the pass) ended the build early:
-// nothing of such a build is kept.
-bool sglavnaya(Engine& engine, std::string& body);
+// and puts protected markup back. The body is appended to out. Returns
+// false, leaving out as it was, when the stop flag (or a failure inside the
+// pass) ended the build early: nothing of such a build is kept.
+bool sglavnaya(Engine& engine, std::string& out);
 
 } // namespace quorvel

@@ -46,9 +46,7 @@ PageRunResult processingRun(Engine& engine, const std::string& upperText,
     std::string text = upperText;
     replaceAll(text, "\"", "[k]");
     engine.slovo_rus(text);
-    std::string body;
-    if (sglavnaya(engine, body))
-        result.page += body;
+    sglavnaya(engine, result.page);
 
     result.page += pageFooter();
     result.page += "\r\n";

@@ -96,3 +96,22 @@ TEST(CorrectionLists, JunkEndingsAddedDuringARunRejectAtOnceAndVanishOnReload) {
     ASSERT_FALSE(kit.engine.zagrusrec().failed());
     EXPECT_FALSE(isJunk(lists, "прекрасными"));
 }
+
+TEST(TailList, FindsTheFirstEntryInListOrderWhateverItsLength) {
+    TailList list;
+    for (const char* e : {"ость", "", "ь", "ьтсоыва", "ьтсоывабн", "ость"})
+        list.addReversed(reversed(e));
+    struct Case {
+        const char* word;
+        size_t first;
+    } cases[] = {
+        {"кость", 0},    {"мышь", 2},      {"кот", TailList::npos},
+        {"навыость", 0}, {"нбавыость", 0}, {"", TailList::npos},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(list.firstPrefixOf(reversed(c.word)), c.first) << c.word;
+    TailList longOnly;
+    longOnly.addReversed(reversed("абвгдежзи"));
+    EXPECT_TRUE(longOnly.anyPrefixOf(reversed("яабвгдежзи")));
+    EXPECT_FALSE(longOnly.anyPrefixOf(reversed("бвгдежзи")));
+}
