@@ -3,6 +3,7 @@
 #include "bases/stopwordlist.h"
 #include "cli/context.h"
 #include "engine/engine.h"
+#include "engine/text/linebreaks.h"
 #include "engine/util/fileio.h"
 #include "shell/mainsettings.h"
 
@@ -123,6 +124,8 @@ int prepareTextCommand(CliContext& ctx, Engine& engine, const char* command, std
     }
     if (!ctx.readInput(ctx.args.empty() ? "-" : ctx.args[0], text))
         return 1;
+    // Line breaks reach the engine as CR LF, as the window hands them over.
+    text = withCrLf(text);
     if (!ctx.prepareEngine(engine))
         return 1;
     return 0;

@@ -114,6 +114,7 @@ void MainWindow::buildUi() {
 
     buildMenus();
     buildToolBar();
+    buildProcessingCommands();
     buildEditMenus();
     buildStatusBar();
     buildTray();

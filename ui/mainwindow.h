@@ -5,12 +5,15 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/options/modes.h"
 #include "shell/datafolder.h"
 #include "shell/mainsettings.h"
 #include "shell/qt/runningmarker.h"
 #include "shell/settings.h"
 #include "ui/noticewindow.h"
 
+class QAction;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -28,6 +31,7 @@ class BasesTab;
 class ClosePrompt;
 class HeaderStrip;
 class InterfaceTab;
+class ModesMenu;
 class NoticeSettings;
 class ServicesTab;
 class StopWordsTab;
@@ -109,6 +113,16 @@ public slots:
     void handToWordProcessor();
     void insertMarkup(const QString& kind, const QString& argument);
 
+    // The processing run (a second press stops it), «Готово», the template
+    // command, «clear» and the character buttons, the modes.
+    void runProcessing();
+    void assembleResultText();
+    void runTemplate();
+    void clearTemplateMarks();
+    void insertTemplateCharacter(const QString& character);
+    void chooseMode(ProcessingMode mode);
+    void setAllOptions(bool on);
+
     // Shows the pop-up notice with these lines (unless notices are off).
     void notify(const QStringList& lines, bool clearFirst = true);
 
@@ -131,6 +145,16 @@ public:
     QToolBar* toolBar() const { return toolBar_; }
     // Tool-bar actions of later features go in front of this separator.
     QAction* commandsAnchor() const { return commandsAnchor_; }
+    QAction* runAction() const { return runAction_; }
+    ModesMenu* modesMenu() const { return modesMenu_; }
+    const ModeIndicator& modeIndicator() const { return modeIndicator_; }
+    bool runIdle() const { return runIdle_; }
+    // 10 while a run builds its page, 1 once the page has loaded, 11 after
+    // the user opened a web page in the browser.
+    int browserMode() const { return browserMode_; }
+    void setBrowserMode(int mode) { browserMode_ = mode; }
+    // Copies the widgets' options into the engine's options.
+    void syncEngineOptions();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -154,6 +178,15 @@ private:
     int upperAreaTop() const;
     void setUpperAreaHeight(int height);
     NoticeWindow::Look noticeLook() const;
+    void buildProcessingCommands();
+    QList<QCheckBox*> modeCheckBoxes() const;
+    ModeOptions modeOptionsFromWidgets() const;
+    void showModeOptions(const ProcessingOptions& options);
+    void setRunIdle();
+    void showCreamUpperText();
+    QStringList summaryLines(const QString& first) const;
+    void rememberChoices(const std::vector<std::string>& lines);
+    void underlineWholeWord(const QString& word);
 
     void startUp();
     void loadStartupLists();
@@ -203,6 +236,13 @@ private:
     NoticeSettings* noticeSettings_ = nullptr;
     NoticeWindow* notice_ = nullptr;
     QTimer clock_;
+    QAction* runAction_ = nullptr;
+    QAction* doneAction_ = nullptr;
+    QAction* templateAction_ = nullptr;
+    ModesMenu* modesMenu_ = nullptr;
+    ModeIndicator modeIndicator_;
+    bool runIdle_ = true;
+    int browserMode_ = 0;
 };
 
 } // namespace quorvel

@@ -16,6 +16,7 @@
 #include "engine/util/fileio.h"
 #include "shell/qt/qtext.h"
 #include "ui/closeprompt.h"
+#include "ui/modesmenu.h"
 #include "ui/mainwindow.h"
 #include "ui/tabs/basestab.h"
 #include "ui/tabs/interfacetab.h"
@@ -121,6 +122,10 @@ void MainWindow::applyOptions() {
 
     noticeSettings_->load(o);
     applyWordWrap();
+    // The tick follows the options; the picture is the one last shown.
+    modeIndicator_.optionsChanged(modeOptionsFromWidgets());
+    modeIndicator_.setPicture(o.shablon);
+    modesMenu_->show(modeIndicator_);
     textSplitter_->setSizes({o.polya, qMax(100, o.height - o.polya)});
     applySidePanels();
     applyUpperTextLook();
@@ -164,6 +169,7 @@ void MainWindow::collectOptions() {
     }
     o.polya = textSplitter_->sizes().value(0, o.polya);
     o.polyal = synonymWindow_->width();
+    o.shablon = modeIndicator_.picture();
 }
 
 void MainWindow::showAsSaved() {

@@ -137,6 +137,8 @@ std::vector<PageElement> readPageElements(std::string_view page) {
             PageElement e;
             attribute(tag, "name", e.name);
             attribute(tag, "value", e.value);
+            // A browser strips line breaks from a text field's value.
+            std::erase_if(e.value, [](char c) { return c == '\r' || c == '\n'; });
             elements.push_back(std::move(e));
         } else if (findNoCase(tag, "<select", 0) == 0) {
             elements.push_back({});

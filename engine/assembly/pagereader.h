@@ -8,7 +8,8 @@
 namespace quorvel {
 
 // Reads the elements of the first form of a processing page the way a
-// browser shows the page untouched: a text field's value attribute, a
+// browser shows the page untouched: a text field's value attribute (line
+// breaks stripped, as browsers do), a
 // choice list's option marked "selected" (its first option when none is
 // marked). Character references are decoded. Only the page's own markup is
 // understood: text fields, choice lists and their options.

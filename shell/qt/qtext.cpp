@@ -1,6 +1,7 @@
 #include "shell/qt/qtext.h"
 
 #include "engine/text/cp1251.h"
+#include "engine/text/linebreaks.h"
 
 namespace quorvel {
 
@@ -9,6 +10,10 @@ QString fromCp1251(const std::string& bytes) {
 }
 
 std::string toCp1251(const QString& text) { return cp1251::fromUtf8(text.toStdString()); }
+
+std::string toEngineText(const QString& text) { return withCrLf(toCp1251(text)); }
+
+QString fromEngineText(const std::string& bytes) { return fromCp1251(withLf(bytes)); }
 
 QStringList fromCp1251(const std::vector<std::string>& lines) {
     QStringList out;

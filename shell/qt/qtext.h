@@ -12,6 +12,11 @@ QString fromCp1251(const std::string& bytes);
 std::string toCp1251(const QString& text);
 
 QStringList fromCp1251(const std::vector<std::string>& lines);
+
+// A text of the editor for the engine (line breaks as CR LF) and back (line
+// breaks as the editor's LF).
+std::string toEngineText(const QString& text);
+QString fromEngineText(const std::string& bytes);
 std::vector<std::string> toCp1251(const QStringList& lines);
 
 // A file-system path (UTF-8 on this platform) to and from QString.

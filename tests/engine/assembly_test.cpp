@@ -99,7 +99,7 @@ TEST(PageReader, ReadsValuesAsABrowserShowsThem) {
     const std::string page = cp(
         "<html><body bgcolor=\"#FFFFFF\"><form name=\"1\">"
         "<input style=\"width:40px; background-color: #FFCC99; color: #000000;\" type=\"text\" "
-        "name=\"0\" value=\"a &amp; &lt;b&gt; \"/><br>"
+        "name=\"0\" value=\"a &amp; &lt;b&gt;\r\n \"/><br>"
         "<SELECT NAME=\"3\"><option value=\"один\">один</option><option value=\"два\" selected>два"
         "</option><option style=\"width:auto;\" value=\"слово\">слово</option><option></option>"
         "</select>"

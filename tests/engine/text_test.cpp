@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/cp1251.h"
+#include "engine/text/linebreaks.h"
 #include "engine/text/search.h"
 #include "tests/support/tempdir.h"
 
@@ -58,4 +59,10 @@ TEST(ReplaceAllIgnoreCase, ReplacesEveryOccurrenceOnce) {
     std::string same = "aaa";
     EXPECT_EQ(replaceAllIgnoreCase(same, "a", "aa"), 3u); // no re-scan of inserted text
     EXPECT_EQ(same, "aaaaaa");
+}
+
+TEST(LineBreaks, BareLineFeedsBecomeCrLfAndBack) {
+    EXPECT_EQ(withCrLf("a\nb\r\nc\n"), "a\r\nb\r\nc\r\n");
+    EXPECT_EQ(withCrLf("\n"), "\r\n");
+    EXPECT_EQ(withLf("a\r\nb\rc\n"), "a\nb\nc\n");
 }

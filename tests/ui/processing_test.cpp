@@ -1,0 +1,164 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+
+#include "engine/util/fileio.h"
+#include "shell/qt/qtext.h"
+#include "tests/ui/recordingmessages.h"
+#include "ui/mainwindow.h"
+#include "ui/modesmenu.h"
+#include "ui/tabs/synonymstab.h"
+#include "ui/templatepanel.h"
+
+using namespace quorvel;
+
+// Drives the main use of the window: a run, a choice in the page, «Готово».
+class ProcessingTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    test::RecordingMessages messages_;
+
+    std::string dataFile(const char* name) const {
+        return (dir_->filePath(QStringLiteral("data/")) + QLatin1String(name)).toStdString();
+    }
+    void writeCp1251(const char* name, const QString& text) {
+        QDir().mkpath(QFileInfo(QString::fromStdString(dataFile(name))).path());
+        writeFileAtomically(dataFile(name), toCp1251(text));
+    }
+    MainWindow* open() {
+        return new MainWindow({DataFolder(dir_->filePath(QStringLiteral("data")).toStdString()),
+                               dir_->filePath(QStringLiteral("zapusk.ini")), &messages_});
+    }
+    static QVariant runScript(QWebEnginePage* page, const QString& script) {
+        QVariant answer;
+        bool done = false;
+        page->runJavaScript(script, [&](const QVariant& v) {
+            answer = v;
+            done = true;
+        });
+        QElapsedTimer waited;
+        waited.start();
+        while (!done && waited.elapsed() < 20000)
+            QTest::qWait(20);
+        return answer;
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        messages_ = {};
+        writeCp1251("baza/ru5.txt", QStringLiteral("красивые|прекрасные\r\nдом|здание\r\n"));
+        writeCp1251("set.ini", QStringLiteral("[nastroyki]\r\nsupp=1\r\npokaz1=0\r\n"));
+    }
+
+    void runChooseAndDone() {
+        MainWindow* w = open();
+        w->resize(1000, 800);
+        w->show();
+        w->setUpperText(QStringLiteral("Красивые дома стоят."));
+        w->runProcessing();
+        QVERIFY(w->runIdle());
+        QCOMPARE(w->windowTitle().left(50),
+                 QStringLiteral("Quorvel :: обработка завершена, отличие от исходного текста ").left(50));
+        QTRY_COMPARE_WITH_TIMEOUT(w->browserMode(), 1, 30000);
+        QCOMPARE(w->synonymsTab()->statLabel(Stat::WordsInText)->text(), QStringLiteral("3"));
+        QCOMPARE(w->synonymsTab()->statLabel(Stat::WordsFound)->text(), QStringLiteral("1"));
+
+        // The user picks the synonym in the page.
+        const QString pick = QStringLiteral(
+            "(function(){var s=document.querySelector('select[name=\"1\"]'); s.value='Прекрасные'; return s.value;})()");
+        QCOMPARE(runScript(w->pageView()->page(), pick).toString(), QStringLiteral("Прекрасные"));
+
+        w->assembleResultText();
+        QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("Прекрасные дома стоят."));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Прекрасные дома стоят."));
+        QCOMPARE(w->synonymsTab()->statLabel(Stat::Replaced)->text(), QStringLiteral("1"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quorvel :: текст обработан и скопирован в буфер обмена"));
+        QCOMPARE(w->undoText(), QStringLiteral("Красивые дома стоят."));
+        std::string sup;
+        readFile(dataFile("baza/sup.txt"), sup);
+        QCOMPARE(fromCp1251(sup), QStringLiteral("красив#прекрасн\r\n"));
+        QVERIFY(messages_.errors.isEmpty());
+        delete w;
+    }
+
+    void windowAndCommandLineAgree() {
+        const QString text = QStringLiteral("Красивые дома \"стоят\" рядом.\nДом за домом, красивые.");
+        MainWindow* w = open();
+        w->setUpperText(text);
+        w->runProcessing();
+        QTRY_COMPARE_WITH_TIMEOUT(w->browserMode(), 1, 30000);
+        w->assembleResultText();
+        const QString windowText = w->upperText()->toPlainText();
+        delete w;
+
+        std::string windowPage;
+        readFile(dataFile("temp.html"), windowPage);
+        const QString data = dir_->filePath(QStringLiteral("data"));
+        QProcess page;
+        page.start(QStringLiteral(QUORVEL_CLI), {QStringLiteral("--data"), data, QStringLiteral("--cp1251"),
+                                                 QStringLiteral("page")});
+        page.write(text.toUtf8());
+        page.closeWriteChannel();
+        QVERIFY(page.waitForFinished(30000));
+        QCOMPARE(page.readAllStandardOutput(), QByteArray::fromStdString(windowPage));
+
+        QProcess assemble;
+        assemble.start(QStringLiteral(QUORVEL_CLI), {QStringLiteral("--data"), data,
+                                                     QStringLiteral("assemble"),
+                                                     QString::fromStdString(dataFile("temp.html"))});
+        QVERIFY(assemble.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(assemble.readAllStandardOutput()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                 windowText + QStringLiteral("\n"));
+    }
+
+    void templateCommandAndClear() {
+        MainWindow* w = open();
+        w->setUpperText(QStringLiteral("Красивые дома."));
+        w->runTemplate();
+        QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("{Прекрасные|Красивые} дома. "));
+        QCOMPARE(w->undoText(), QStringLiteral("Красивые дома."));
+        w->setUpperText(QStringLiteral("{{a|b}} {|}"));
+        w->clearTemplateMarks();
+        QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("{a|b} "));
+        w->show();
+        QApplication::setActiveWindow(w);
+        w->upperText()->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->upperText()->moveCursor(QTextCursor::End);
+        QTest::keyClick(w->upperText(), Qt::Key_F5, Qt::ControlModifier);
+        QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("{a|b} ["));
+        delete w;
+    }
+
+    void modesFollowTheOptions() {
+        MainWindow* w = open();
+        w->chooseMode(ProcessingMode::A2);
+        QCOMPARE(w->modeIndicator().ticked(), ProcessingMode::A2);
+        w->synonymsTab()->simpleReplace->setChecked(false);
+        QCOMPARE(w->modeIndicator().ticked(), ProcessingMode::A3);
+        w->synonymsTab()->morpho->setChecked(false);
+        QCOMPARE(w->modeIndicator().ticked(), ProcessingMode::Custom);
+        w->setAllOptions(false);
+        QCOMPARE(w->modeIndicator().picture(), 41);
+        delete w;
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    ProcessingTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "processing_test.moc"
