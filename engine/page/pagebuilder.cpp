@@ -46,6 +46,7 @@ class PageBuilder {
 };
 
 bool PageBuilder::build() {
+    engine_.setRunError({}); // a failure of an earlier build does not stop this one
     sobmen(engine_);
     const size_t start = body_.size();
     pending_.clear();

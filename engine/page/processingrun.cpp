@@ -8,6 +8,22 @@
 #include "engine/text/search.h"
 
 namespace quorvel {
+namespace {
+
+// The page marks a line break at its carriage return; text from an editor
+// or a file that breaks lines with a bare line feed gets the CR in front.
+std::string withCarriageReturns(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 32);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
+} // namespace
 
 PageRunResult processingRun(Engine& engine, const std::string& upperText,
                             const std::vector<FormElement>* previousPage) {
@@ -43,7 +59,7 @@ PageRunResult processingRun(Engine& engine, const std::string& upperText,
     host.clearSideList(SideList::WordsWithoutSynonyms);
     host.clearSideList(SideList::WordsWithSynonyms);
 
-    std::string text = upperText;
+    std::string text = withCarriageReturns(upperText);
     replaceAll(text, "\"", "[k]");
     engine.slovo_rus(text);
     sglavnaya(engine, result.page);

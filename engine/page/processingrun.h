@@ -23,8 +23,9 @@ struct PageRunResult {
 // (previousPage holds that page's form elements, or is null when the
 // browser shows no processing page), resets the counters and the spacing
 // step, replaces every double quote by "[k]", tokenizes the text and builds
-// the page. Statistics reach the window through the engine's host; the
-// stop flag is raised again at the end, as the idle run button expects.
+// the page. Line breaks may be CR LF or a bare LF (which is given its CR). Statistics reach the
+// window through the engine's host; the stop flag is raised again at the end, as the idle run
+// button expects.
 PageRunResult processingRun(Engine& engine, const std::string& upperText,
                             const std::vector<FormElement>* previousPage = nullptr);
 

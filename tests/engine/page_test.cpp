@@ -74,6 +74,7 @@ TEST(Page, LayoutCases) {
              "</option><option></option></select>" + field(" спит")},
         {"line break kept", {}, false, "a\r\nb", field("a[e]", true) + field("\nb")},
         {"line break removed", {}, true, "a\r\nb", field("a", true) + field("\nb")},
+        {"bare line feed", {}, false, "a\nb", field("a[e]", true) + field("\nb")},
         {"only blanks", {}, false, "   ", field("    ")},
         {"double quotes", {}, false, "\"да\"", field("[k]да[k] ")},
     };

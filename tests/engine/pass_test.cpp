@@ -4,7 +4,10 @@
 #include <functional>
 #include <map>
 
+#include <filesystem>
+
 #include "engine/page/batchline.h"
+#include "engine/page/processingrun.h"
 #include "engine/pass/compaction.h"
 #include "engine/pass/sinon.h"
 #include "engine/template/templatecommand.h"
@@ -288,4 +291,14 @@ TEST(Pass, OfferLimits) {
         EXPECT_EQ(pageOfferCount(c.find, c.n), c.page) << c.find << " " << c.n;
         EXPECT_EQ(templateOfferCount(c.find, c.n), c.templ) << c.find << " " << c.n;
     }
+}
+
+TEST(Pass, AFailedJunkAppendEndsTheRunWithTheError) {
+    EngineKit kit({"красив#прекрасн"});
+    std::filesystem::create_directories(kit.dir.file("ords/rec.txt")); // cannot be appended to
+    kit.engine.options().junkFilter = true;
+    const PageRunResult r = processingRun(kit.engine, cp("красивыми дом"));
+    EXPECT_TRUE(r.error.failed());
+    EXPECT_EQ(r.error.path, kit.dir.file("ords/rec.txt"));
+    EXPECT_EQ(r.page.find("<SELECT"), std::string::npos);
 }
