@@ -97,13 +97,15 @@ std::string baseFor(const std::string& text) {
     return out;
 }
 
-// Correction lists of a realistic size in a scratch data folder.
-std::string dataFolder() {
-    static const std::string folder = [] {
+// A scratch data folder with correction lists of a realistic size,
+// removed when the program ends.
+struct ScratchFolder {
+    std::string path;
+    ScratchFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "quorvel-bench-XXXXXX").string();
-        const std::string dir = mkdtemp(pattern.data());
-        std::filesystem::create_directories(dir + "/ords");
+        path = mkdtemp(pattern.data());
+        std::filesystem::create_directories(path + "/ords");
         Random random(5);
         std::string rec, isp, dell, delr;
         for (int i = 0; i < 3000; ++i)
@@ -116,13 +118,20 @@ std::string dataFolder() {
             delr +=
                 randomWord(random).substr(0, 3) + " " + randomWord(random).substr(0, 3) + "\r\n";
         }
-        writeFileAtomically(dir + "/ords/rec.txt", rec);
-        writeFileAtomically(dir + "/ords/isp.txt", isp);
-        writeFileAtomically(dir + "/ords/dell.txt", dell);
-        writeFileAtomically(dir + "/ords/delr.txt", delr);
-        return dir;
-    }();
-    return folder;
+        writeFileAtomically(path + "/ords/rec.txt", rec);
+        writeFileAtomically(path + "/ords/isp.txt", isp);
+        writeFileAtomically(path + "/ords/dell.txt", dell);
+        writeFileAtomically(path + "/ords/delr.txt", delr);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+const std::string& dataFolder() {
+    static const ScratchFolder folder;
+    return folder.path;
 }
 
 const std::string& fullText() {
