@@ -31,6 +31,21 @@ const std::vector<CliCommand>& cliCommands() {
          "            word, --sep1 (default '|') and its synonyms separated by --sep2\n"
          "            (default: --sep1); prints the conversion message.",
          runBase},
+        {"batch", "batch FILE... [--template] [--out DIR | --same-folder | --replace]",
+         "Runs every FILE through the engine line by line, as the batch window does:\n"
+         "each word with synonyms gets a random one, or with --template a template\n"
+         "group, with the active base and the processing options below. Output: by\n"
+         "default DIR/NAME.EXT in the folder of the settings key papp (--out DIR\n"
+         "chooses another), NAME_N.EXT when taken;\n"
+         "--same-folder writes NAME_N.EXT beside the input; --replace replaces the\n"
+         "input once its whole output is written. UTF-8 files stay UTF-8. Prints one\n"
+         "line per FILE: the result line ('Готово!  Отличие: P%, время обработки:\n"
+         "...'), or the path itself when it is not a file (exit code 1). Ctrl-C stops\n"
+         "inside the current line: the files done stay done, the current one is not\n"
+         "marked, and a replaced input is left untouched (exit code 130).\n"
+         QUORVEL_PROCESSING_OPTIONS_HELP "\n"
+         "Here a bare --replace chooses the output; --replace=N sets «Заменять слова:».",
+         runBatch},
         {"density",
          "density [--words 1|2|3] [--min 3|4|5] [--numbers] [--over N] [--protect off|list|own] "
          "[FILE|-]",

@@ -21,6 +21,7 @@ const std::vector<CliCommand>& cliCommands();
 
 int runTokens(CliContext& ctx);
 int runBase(CliContext& ctx);
+int runBatch(CliContext& ctx);
 int runDensity(CliContext& ctx);
 int runPhrases(CliContext& ctx);
 int runPage(CliContext& ctx);

@@ -6,6 +6,7 @@
 #include "engine/text/search.h"
 #include "services/batch/batchreport.h"
 #include "services/batch/batchrunner.h"
+#include "services/batch/enginelineprocessor.h"
 #include "services/batch/filelist.h"
 #include "services/batch/lineprocessor.h"
 #include "services/batch/outputnaming.h"
@@ -266,4 +267,38 @@ TEST_F(BatchFixture, AnOutputFailureEndsTheRunAndIsReported) {
     EXPECT_EQ(outcome.filesDone, 0u);
     EXPECT_EQ(list[0], in("a.txt"));
     EXPECT_FALSE(runner.running());
+}
+
+TEST(BatchWithEngine, SynonymizesAndMakesTemplatesLineByLine) {
+    TempDir dir;
+    dir.writeCp1251("data/baza/ru5.txt", "кот|котик\r\n");
+    dir.writeCp1251("in/a.txt", "Кот и пес\r\nнет синонимов\r\n");
+    dir.writeBytes("in/u.txt", "кот и пес\n"); // UTF-8
+    Engine engine(dir.file("data"));
+    engine.random().setSeed(1);
+    engine.base().setName("ru5.txt");
+    ASSERT_FALSE(engine.perekl().failed());
+    BatchListener listener;
+
+    struct Case {
+        BatchCommand command;
+        std::string a, u;
+    };
+    const Case cases[] = {
+        {BatchCommand::Synonymize, cp("Котик и пес\r\nнет синонимов\r\n"), "котик и пес\r\n"},
+        {BatchCommand::Template, cp("{Котик|Кот} и пес\r\nнет синонимов\r\n"),
+         "{котик|кот} и пес\r\n"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir.file("out"));
+        EngineLineProcessor processor(engine, c.command);
+        BatchRunner runner(engine, processor);
+        std::vector<std::string> list = {dir.file("in/a.txt"), dir.file("in/u.txt")};
+        const BatchOutcome outcome = runner.run(list, {OutputChoice::ToFolder, dir.file("out")}, listener);
+        ASSERT_FALSE(outcome.error.failed()) << outcome.error.reason;
+        EXPECT_EQ(dir.readBytes("out/a.txt"), c.a);
+        EXPECT_EQ(dir.readBytes("out/u.txt"), c.u);
+        EXPECT_EQ(list[0].substr(0, list[0].find(',')), cp("Готово!  Отличие: 20%"));
+        EXPECT_EQ(list[1].substr(0, list[1].find(',')), cp("Готово!  Отличие: 33%"));
+    }
 }

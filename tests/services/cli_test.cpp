@@ -83,11 +83,11 @@ TEST(ServicesCli, BatchWritesOutputsAndPrintsResultLines) {
     EXPECT_EQ(r.status, 1); // one input is missing
     EXPECT_EQ(r.out.substr(0, r.out.find(',')), "Готово!  Отличие: 33%");
     EXPECT_NE(r.out.find("\n" + dir.file("in/none.txt") + "\n"), std::string::npos) << r.out;
-    EXPECT_EQ(dir.readBytes("out/a.txt"), cp("Котик и пес \r\n"));
+    EXPECT_EQ(dir.readBytes("out/a.txt"), cp("Котик и пес\r\n"));
 
     r = cli(dir, {"batch", "--template", "--replace", dir.file("in/a.txt")});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(dir.readBytes("in/a.txt"), cp("{Котик|Кот} и пес \r\n"));
+    EXPECT_EQ(dir.readBytes("in/a.txt"), cp("{Котик|Кот} и пес\r\n"));
     EXPECT_FALSE(std::filesystem::exists(dir.file("in/a_0.txt")));
 
     r = cli(dir, {"batch", "--same-folder", dir.file("in/a.txt")});
