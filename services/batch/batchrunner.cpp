@@ -1,6 +1,9 @@
 #include "services/batch/batchrunner.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/engine.h"
 #include "engine/text/cp1251.h"
@@ -10,6 +13,18 @@
 #include "services/batch/textencoding.h"
 
 namespace quorvel {
+namespace {
+
+// Creates the output file empty (its name was chosen free); the lines are
+// appended to it one by one.
+IoError createEmpty(const std::string& path) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file)
+        return {path, std::strerror(errno)};
+    return {};
+}
+
+} // namespace
 
 BatchRunner::BatchRunner(Engine& engine, LineProcessor& processor)
     : engine_(engine), processor_(processor), clock_([] { return std::chrono::steady_clock::now(); }) {}
@@ -69,7 +84,7 @@ BatchRunner::FileResult BatchRunner::processFile(size_t index, const std::string
             return {FileEnd::Failed, IoError{options.outputFolder, ec.message()}, {}};
     }
     const OutputPaths paths = chooseOutputPaths(path, options.output, options.outputFolder);
-    if (IoError e = writeFileAtomically(paths.writePath, ""); e.failed())
+    if (IoError e = createEmpty(paths.writePath); e.failed())
         return {FileEnd::Failed, e, {}};
 
     listener.fileStarted(index, lines.size());
