@@ -16,19 +16,21 @@ namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 
-extern "C" void onInterrupt(int) { interrupted = 1; }
+extern "C" void onInterrupt(int) {
+    interrupted = 1;
+}
 
 // Turns Ctrl-C into the engine's stop flag, the way the window's abort
 // button does, so the interrupted file is left as an aborted one.
 class InterruptibleHost : public EngineHost {
-public:
+  public:
     explicit InterruptibleHost(Engine& engine) : engine_(engine) {}
     void pumpEvents() override {
         if (interrupted)
             engine_.requestAbort();
     }
 
-private:
+  private:
     Engine& engine_;
 };
 
@@ -64,8 +66,8 @@ int runBatch(CliContext& ctx) {
     engine.setHost(&host);
     if (!ctx.prepareEngine(engine))
         return 1;
-    EngineLineProcessor processor(engine, templates ? BatchCommand::Template
-                                                    : BatchCommand::Synonymize);
+    EngineLineProcessor processor(engine,
+                                  templates ? BatchCommand::Template : BatchCommand::Synonymize);
     BatchRunner runner(engine, processor);
     BatchListener listener;
 

@@ -24,8 +24,8 @@ bool takeNumber(CliContext& ctx, const std::string& name, int low, int high, int
             return true;
     } catch (...) {
     }
-    ctx.error(name + " wants a number from " + std::to_string(low) + " to " +
-              std::to_string(high) + ", got '" + *text + "'");
+    ctx.error(name + " wants a number from " + std::to_string(low) + " to " + std::to_string(high) +
+              ", got '" + *text + "'");
     return false;
 }
 
@@ -36,8 +36,7 @@ int runDensity(CliContext& ctx) {
     Engine engine(ctx.dataFolder);
     if (!takeNumber(ctx, "--words", 1, 3, options.words) ||
         !takeNumber(ctx, "--min", 3, 5, options.minLength) ||
-        !takeNumber(ctx, "--over", 0, 1000000000, options.over) ||
-        !applyProtectOption(ctx, engine))
+        !takeNumber(ctx, "--over", 0, 1000000000, options.over) || !applyProtectOption(ctx, engine))
         return 2;
     options.numbers = ctx.takeFlag("--numbers");
     if (!ctx.noUnknownOptions())

@@ -25,9 +25,8 @@ int runPhrases(CliContext& ctx) {
     bool ok = true;
     const auto surround = ctx.takeOption("--surround", ok);
     const auto existingFile = ctx.takeOption("--existing", ok);
-    if (!ok || !takeText(ctx, "--open", options.open) ||
-        !takeText(ctx, "--close", options.close) || !takeText(ctx, "--prefix", options.prefix) ||
-        !takeText(ctx, "--suffix", options.suffix))
+    if (!ok || !takeText(ctx, "--open", options.open) || !takeText(ctx, "--close", options.close) ||
+        !takeText(ctx, "--prefix", options.prefix) || !takeText(ctx, "--suffix", options.suffix))
         return 2;
     options.capitalize = !ctx.takeFlag("--no-capital");
     if (surround) {

@@ -22,8 +22,14 @@ struct WindowPosition {
 
 // The position keys of the service windows (the batch window's are part of
 // BatchSettings).
-inline WindowPosition densityWindowPosition() { return {"left7", "top7"}; }   // analyzer
-inline WindowPosition optimizerWindowPosition() { return {"left8", "top8"}; } // optimizer
-inline WindowPosition phraseWindowPosition() { return {"left9", "top9"}; }    // generator
+inline WindowPosition densityWindowPosition() {
+    return {"left7", "top7"};
+} // analyzer
+inline WindowPosition optimizerWindowPosition() {
+    return {"left8", "top8"};
+} // optimizer
+inline WindowPosition phraseWindowPosition() {
+    return {"left9", "top9"};
+} // generator
 
 } // namespace quorvel

@@ -4,12 +4,24 @@
 
 namespace quorvel::batchtext {
 
-std::string statusWorking() { return w1251("Идет обработка, ждите..."); }
-std::string statusAborted() { return w1251("Обработка прервана пользователем."); }
-std::string statusDone() { return w1251("Готово."); }
-std::string captionSynonymize() { return w1251("Синонимизировать"); }
-std::string captionTemplate() { return w1251("Подготовить к размножению"); }
-std::string captionAbort() { return w1251("Прервать обработку!"); }
+std::string statusWorking() {
+    return w1251("Идет обработка, ждите...");
+}
+std::string statusAborted() {
+    return w1251("Обработка прервана пользователем.");
+}
+std::string statusDone() {
+    return w1251("Готово.");
+}
+std::string captionSynonymize() {
+    return w1251("Синонимизировать");
+}
+std::string captionTemplate() {
+    return w1251("Подготовить к размножению");
+}
+std::string captionAbort() {
+    return w1251("Прервать обработку!");
+}
 
 std::string difference(long long foundWords, long long countedWords) {
     const long long percent = countedWords > 0 ? 100 * foundWords / countedWords : 0;

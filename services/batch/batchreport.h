@@ -5,9 +5,9 @@
 // The texts the batch window shows, all Windows-1251.
 namespace quorvel::batchtext {
 
-std::string statusWorking();  // "Идет обработка, ждите..."
-std::string statusAborted();  // "Обработка прервана пользователем."
-std::string statusDone();     // "Готово."
+std::string statusWorking(); // "Идет обработка, ждите..."
+std::string statusAborted(); // "Обработка прервана пользователем."
+std::string statusDone();    // "Готово."
 std::string captionSynonymize(); // «Синонимизировать»
 std::string captionTemplate();   // «Подготовить к размножению»
 std::string captionAbort();      // "Прервать обработку!"

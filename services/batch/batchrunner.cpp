@@ -27,7 +27,8 @@ IoError createEmpty(const std::string& path) {
 } // namespace
 
 BatchRunner::BatchRunner(Engine& engine, LineProcessor& processor)
-    : engine_(engine), processor_(processor), clock_([] { return std::chrono::steady_clock::now(); }) {}
+    : engine_(engine), processor_(processor),
+      clock_([] { return std::chrono::steady_clock::now(); }) {}
 
 BatchOutcome BatchRunner::run(std::vector<std::string>& list, const BatchOptions& options,
                               BatchListener& listener) {

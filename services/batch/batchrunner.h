@@ -21,7 +21,7 @@ struct BatchOptions {
 
 // What a batch run tells the window while it works. All optional.
 class BatchListener {
-public:
+  public:
     virtual ~BatchListener() = default;
     // The progress gauge appears with the range 0..lineCount.
     virtual void fileStarted(size_t /*listIndex*/, size_t /*lineCount*/) {}
@@ -52,7 +52,7 @@ struct BatchOutcome {
 // one atomic step, only once its whole output exists; until then the
 // output grows under the temporary name beside it.
 class BatchRunner {
-public:
+  public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     BatchRunner(Engine& engine, LineProcessor& processor);
@@ -68,7 +68,7 @@ public:
     BatchOutcome run(std::vector<std::string>& list, const BatchOptions& options,
                      BatchListener& listener);
 
-private:
+  private:
     enum class FileEnd { Finished, Skipped, Aborted, Failed };
     struct FileResult {
         FileEnd end = FileEnd::Skipped;

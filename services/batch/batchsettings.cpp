@@ -16,7 +16,9 @@ void BatchSettings::save(Settings& settings) const {
     settings.writeString("papp", papp);
 }
 
-std::vector<std::string> melodyItems() { return {"01", "02", "03", "04", "05"}; }
+std::vector<std::string> melodyItems() {
+    return {"01", "02", "03", "04", "05"};
+}
 
 std::string melodyFile(const std::string& dataFolder, int zvuk) {
     const std::vector<std::string> items = melodyItems();
@@ -25,8 +27,7 @@ std::string melodyFile(const std::string& dataFolder, int zvuk) {
     return dataFolder + "/audio/" + items[static_cast<size_t>(zvuk)] + ".wav";
 }
 
-std::optional<std::string> melodyAfterRun(const MainSettings& main,
-                                          const std::string& dataFolder) {
+std::optional<std::string> melodyAfterRun(const MainSettings& main, const std::string& dataFolder) {
     if (!main.zzvuk)
         return std::nullopt;
     return melodyFile(dataFolder, main.zvuk);

@@ -35,7 +35,6 @@ std::string melodyFile(const std::string& dataFolder, int zvuk);
 
 // The melody to play when a run ends, or nothing when «Проиграть мелодию
 // после обработки» (`zzvuk`) is off.
-std::optional<std::string> melodyAfterRun(const MainSettings& main,
-                                          const std::string& dataFolder);
+std::optional<std::string> melodyAfterRun(const MainSettings& main, const std::string& dataFolder);
 
 } // namespace quorvel

@@ -6,14 +6,15 @@
 namespace quorvel {
 
 RunTarget runTargetOf(BatchCommand command) {
-    return command == BatchCommand::Template ? RunTarget::BatchTemplate
-                                             : RunTarget::BatchSynonym;
+    return command == BatchCommand::Template ? RunTarget::BatchTemplate : RunTarget::BatchSynonym;
 }
 
 EngineLineProcessor::EngineLineProcessor(Engine& engine, BatchCommand command)
     : engine_(engine), target_(runTargetOf(command)) {}
 
-IoError EngineLineProcessor::startRun() { return beginBatchRun(engine_); }
+IoError EngineLineProcessor::startRun() {
+    return beginBatchRun(engine_);
+}
 
 LineOutcome EngineLineProcessor::processLine(const std::string& line) {
     BatchLineResult built = batchLine(engine_, target_, line);

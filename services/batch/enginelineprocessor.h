@@ -10,7 +10,7 @@ class Engine;
 // The two engine commands of the batch window.
 enum class BatchCommand {
     Synonymize, // «Синонимизировать»: every word with synonyms gets a random one
-    Template    // «Подготовить к размножению»: every such word becomes a template group
+    Template // «Подготовить к размножению»: every such word becomes a template group
 };
 
 RunTarget runTargetOf(BatchCommand command);
@@ -20,13 +20,13 @@ RunTarget runTargetOf(BatchCommand command);
 // and built with the batch run target of the command, using the base, mode
 // and options the engine holds at that moment.
 class EngineLineProcessor : public LineProcessor {
-public:
+  public:
     EngineLineProcessor(Engine& engine, BatchCommand command);
 
     IoError startRun() override;
     LineOutcome processLine(const std::string& line) override;
 
-private:
+  private:
     Engine& engine_;
     RunTarget target_;
 };

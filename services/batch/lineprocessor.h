@@ -20,7 +20,7 @@ struct LineOutcome {
 // finished form. Each line is a separate text, so word combinations never
 // span two lines.
 class LineProcessor {
-public:
+  public:
     virtual ~LineProcessor() = default;
 
     // Called once at the start of a run, before the first file.

@@ -66,7 +66,9 @@ std::vector<std::string> DensityResult::optimizerKeywords() const {
 }
 
 namespace densitytext {
-std::string statusWorking() { return w1251("Идет обработка, ждите..."); }
+std::string statusWorking() {
+    return w1251("Идет обработка, ждите...");
+}
 std::vector<std::string> gridHeaders() {
     return {w1251("Слово"), w1251("Повторы"), w1251("Плотность")};
 }

@@ -36,7 +36,7 @@ struct DensityResult {
 
 // The texts of the analyzer window, Windows-1251.
 namespace densitytext {
-std::string statusWorking(); // "Идет обработка, ждите..."
+std::string statusWorking();            // "Идет обработка, ждите..."
 std::vector<std::string> gridHeaders(); // "Слово", "Повторы", "Плотность"
 } // namespace densitytext
 

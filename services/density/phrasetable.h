@@ -11,7 +11,7 @@ namespace quorvel {
 // of first occurrence. A hash index finds an entry in constant time; the
 // order of the entries is what the listing relies on.
 class PhraseTable {
-public:
+  public:
     struct Entry {
         std::string phrase;
         long long count = 0;
@@ -28,7 +28,7 @@ public:
     // first and, within one count, in order of first occurrence.
     std::vector<Entry> listedAbove(long long minimumExclusive) const;
 
-private:
+  private:
     std::vector<Entry> entries_;
     std::unordered_map<std::string, size_t> index_;
 };

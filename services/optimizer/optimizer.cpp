@@ -29,7 +29,9 @@ std::vector<std::string> OptimizerTags::chosen() const {
     return names;
 }
 
-std::string noTagMessage() { return w1251("Надо отметить хотя бы один тег."); }
+std::string noTagMessage() {
+    return w1251("Надо отметить хотя бы один тег.");
+}
 
 std::string optimize(Engine& engine, std::string& text, const OptimizeRequest& request,
                      OptimizerProgress* progress) {

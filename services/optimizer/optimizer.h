@@ -24,7 +24,7 @@ struct OptimizeRequest {
 // The window's progress bar (maximum = keyword lines − 1, one step per
 // line). All optional.
 class OptimizerProgress {
-public:
+  public:
     virtual ~OptimizerProgress() = default;
     virtual void started(int /*maximum*/) {}
     virtual void reached(int /*lineIndex*/) {}

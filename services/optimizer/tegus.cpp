@@ -53,8 +53,9 @@ void tegus(Engine& engine, std::string& text, const std::string& keyword,
 
     WordTable& table = engine.words();
     auto drawTag = [&]() -> const std::string& {
-        return tags.size() == 1 ? tags[0] : tags[static_cast<size_t>(engine.random().below(
-                                                static_cast<int>(tags.size())))];
+        return tags.size() == 1 ? tags[0]
+                                : tags[static_cast<size_t>(
+                                      engine.random().below(static_cast<int>(tags.size())))];
     };
     // A keyword of w words spans 2w - 1 tokens.
     const size_t span = blanks <= 2 ? static_cast<size_t>(2 * blanks + 1) : 0;

@@ -10,19 +10,19 @@ class Random;
 
 // The options of «Генератор фраз, анкоров».
 struct PhraseOptions {
-    bool surround = false;     // «Окружить»
-    int surroundList = 0;      // «Слова из массива A» … «E»: 0 … 4
-    std::string open = "#a#";  // marker after «символами»
+    bool surround = false;      // «Окружить»
+    int surroundList = 0;       // «Слова из массива A» … «E»: 0 … 4
+    std::string open = "#a#";   // marker after «символами»
     std::string close = "#/a#"; // marker after «и»
-    std::string prefix;        // «Добавить в начале:»
-    std::string suffix = ".";  // «Добавить в конце:»
-    bool capitalize = true;    // «Сделать первую букву заглавной»
+    std::string prefix;         // «Добавить в начале:»
+    std::string suffix = ".";   // «Добавить в конце:»
+    bool capitalize = true;     // «Сделать первую букву заглавной»
 };
 
 // The window's progress bar while generating (maximum = the number of
 // attempts). All optional; reached() returning false stops the generation.
 class PhraseProgress {
-public:
+  public:
     virtual ~PhraseProgress() = default;
     virtual void started(long long /*attempts*/) {}
     virtual bool reached(long long /*attempt*/) { return true; }

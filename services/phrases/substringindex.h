@@ -15,7 +15,7 @@ namespace quorvel {
 // holding a line break, are searched in the whole text. The answer is
 // exactly that of a plain substring search of the text.
 class SubstringIndex {
-public:
+  public:
     // Starts from an existing text (lines separated by LF or CR LF).
     explicit SubstringIndex(std::string_view text = {});
 
@@ -27,7 +27,7 @@ public:
 
     const std::string& text() const { return text_; }
 
-private:
+  private:
     static constexpr size_t kGram = 8;
 
     // Indexes the stretch of text_ from start, which holds no line break.

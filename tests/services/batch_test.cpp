@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 // synonym), every blank-separated word is counted, and the line "стоп"
 // raises the stop flag the way a click on the abort button would.
 class FakeProcessor : public LineProcessor {
-public:
+  public:
     explicit FakeProcessor(Engine& engine) : engine_(engine) {}
 
     IoError startRun() override {
@@ -52,7 +52,7 @@ public:
     int runs = 0;
     std::vector<std::string> seen;
 
-private:
+  private:
     Engine& engine_;
 };
 
@@ -81,7 +81,7 @@ struct BatchFixture : ::testing::Test {
 
 TEST(BatchNaming, ChoosesTheFirstFreeName) {
     struct Case {
-        const char* input;                 // relative to the temp folder
+        const char* input; // relative to the temp folder
         OutputChoice choice;
         std::vector<const char*> existing; // files present before
         const char* write;
@@ -90,7 +90,10 @@ TEST(BatchNaming, ChoosesTheFirstFreeName) {
     const Case cases[] = {
         {"in/a.txt", OutputChoice::ToFolder, {}, "out/a.txt", "out/a.txt"},
         {"in/a.txt", OutputChoice::ToFolder, {"out/a.txt"}, "out/a_0.txt", "out/a_0.txt"},
-        {"in/a.txt", OutputChoice::ToFolder, {"out/a.txt", "out/a_0.txt"}, "out/a_1.txt",
+        {"in/a.txt",
+         OutputChoice::ToFolder,
+         {"out/a.txt", "out/a_0.txt"},
+         "out/a_1.txt",
          "out/a_1.txt"},
         {"in/a.txt", OutputChoice::SameFolder, {}, "in/a_0.txt", "in/a_0.txt"},
         {"in/a.txt", OutputChoice::SameFolder, {"in/a_0.txt"}, "in/a_1.txt", "in/a_1.txt"},
@@ -176,10 +179,10 @@ TEST_F(BatchFixture, ProcessesEveryFileIntoItsOutputAndReportsIt) {
 
 TEST_F(BatchFixture, KeepsEachFileInItsOwnEncoding) {
     struct Case {
-        std::string bytes;      // the input file
-        std::string baseName;   // active base
-        std::string seen;       // the line the engine gets
-        std::string written;    // the output file
+        std::string bytes;    // the input file
+        std::string baseName; // active base
+        std::string seen;     // the line the engine gets
+        std::string written;  // the output file
     };
     const std::string utf8 = "кот идет"; // UTF-8 Russian holds none of the Windows-1251 vowels
     const std::string bom = "\xEF\xBB\xBF";
@@ -187,7 +190,7 @@ TEST_F(BatchFixture, KeepsEachFileInItsOwnEncoding) {
         {utf8 + "\n", "ru5.txt", cp("кот идет"), "кошка идет\r\n"},
         {bom + utf8, "ru5.txt", cp("кот идет"), bom + "кошка идет\r\n"},
         {cp("кот идет"), "ru5.txt", cp("кот идет"), cp("кошка идет\r\n")},
-        {utf8, "eng.txt", utf8, utf8 + "\r\n"},             // never decoded with the English base
+        {utf8, "eng.txt", utf8, utf8 + "\r\n"}, // never decoded with the English base
         {cp("КОТ ИДЕТ"), "ru5.txt", cp("КОТ ИДЕТ"), cp("КОТ ИДЕТ\r\n")}, // not UTF-8 at all
     };
     for (const Case& c : cases) {
@@ -294,7 +297,8 @@ TEST(BatchWithEngine, SynonymizesAndMakesTemplatesLineByLine) {
         EngineLineProcessor processor(engine, c.command);
         BatchRunner runner(engine, processor);
         std::vector<std::string> list = {dir.file("in/a.txt"), dir.file("in/u.txt")};
-        const BatchOutcome outcome = runner.run(list, {OutputChoice::ToFolder, dir.file("out")}, listener);
+        const BatchOutcome outcome =
+            runner.run(list, {OutputChoice::ToFolder, dir.file("out")}, listener);
         ASSERT_FALSE(outcome.error.failed()) << outcome.error.reason;
         EXPECT_EQ(dir.readBytes("out/a.txt"), c.a);
         EXPECT_EQ(dir.readBytes("out/u.txt"), c.u);

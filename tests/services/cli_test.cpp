@@ -56,14 +56,13 @@ TEST(ServicesCli, PhrasesCombinesTheListFiles) {
     dir.writeCp1251("b.txt", "окна\r\n");
     dir.writeCp1251("existing.txt", "Окна купить!\r\n");
     const std::string none = "/dev/null";
-    CliRun r = cli(dir, {"--seed", "1", "phrases", dir.file("a.txt"), dir.file("b.txt"), none,
-                         none, none, "--suffix", "!", "--existing", dir.file("existing.txt")});
+    CliRun r = cli(dir, {"--seed", "1", "phrases", dir.file("a.txt"), dir.file("b.txt"), none, none,
+                         none, "--suffix", "!", "--existing", dir.file("existing.txt")});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "Купить окна!\n");
 
-    r = cli(dir, {"phrases", dir.file("a.txt"), dir.file("b.txt"), none, none, none,
-                  "--surround", "a", "--open", "<", "--close", ">", "--no-capital",
-                  "--suffix", ""});
+    r = cli(dir, {"phrases", dir.file("a.txt"), dir.file("b.txt"), none, none, none, "--surround",
+                  "a", "--open", "<", "--close", ">", "--no-capital", "--suffix", ""});
     EXPECT_TRUE(r.out == "<купить> окна\nокна <купить>\n" ||
                 r.out == "окна <купить>\n<купить> окна\n" || r.out == "<купить> окна\n" ||
                 r.out == "окна <купить>\n")

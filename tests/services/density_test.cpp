@@ -41,21 +41,31 @@ TEST(Density, CountsListsAndMeasures) {
         // Short words are not listed but still count in the total.
         {"Окна, окна и ОКНА", options(1), 4, {"окна 3 75%"}},
         // Most frequent first; ties in order of first occurrence.
-        {"бета альфа бета гамма альфа бета", options(1), 6,
+        {"бета альфа бета гамма альфа бета",
+         options(1),
+         6,
          {"бета 3 50%", "альфа 2 33,3333333333333%", "гамма 1 16,6666666666667%"}},
         // Above N repeats only.
-        {"бета альфа бета гамма альфа бета", options(1, 3, false, 1), 6,
+        {"бета альфа бета гамма альфа бета",
+         options(1, 3, false, 1),
+         6,
          {"бета 3 50%", "альфа 2 33,3333333333333%"}},
         {"дом окна дом", options(1, 4), 3, {"окна 1 33,3333333333333%"}},
         // Numbers: skipped unless asked for, counted in the total either way.
         {"2024 окна 2024", options(1), 3, {"окна 1 33,3333333333333%"}},
-        {"2024 окна 2024", options(1, 3, true), 3,
+        {"2024 окна 2024",
+         options(1, 3, true),
+         3,
          {"2024 2 66,6666666666667%", "окна 1 33,3333333333333%"}},
-        {"купить окна купить окна", options(2), 3,
+        {"купить окна купить окна",
+         options(2),
+         3,
          {"купить окна 2 66,6666666666667%", "окна купить 1 33,3333333333333%"}},
         // Phrases join words across punctuation; a number anywhere drops one.
         {"купить, окна в 2024 году", options(2, 3, false), 4, {"купить окна 1 25%"}},
-        {"раз два три раз два три", options(3), 4,
+        {"раз два три раз два три",
+         options(3),
+         4,
          {"раз два три 2 50%", "два три раз 1 25%", "три раз два 1 25%"}},
         // Runs of punctuation and line breaks are never phrases.
         {"Окна...\r\n\r\nокна!!! ", options(1), 2, {"окна 2 100%"}},

@@ -106,8 +106,7 @@ TEST(Phrases, SkipsPhrasesAlreadyInTheResultText) {
         // Already there: as part of a longer line, and as a line (case counts).
         Random random(3);
         const std::string existing = cp("Дешевые Окна купить\r\nокна\r\nДвери");
-        EXPECT_TRUE(
-            generatePhrases(random, lists({"окна", "двери"}), plain, existing).empty());
+        EXPECT_TRUE(generatePhrases(random, lists({"окна", "двери"}), plain, existing).empty());
     }
     // A phrase inside one added earlier in the same run is not added.
     int longFirst = 0;
