@@ -124,12 +124,15 @@ BatchRunner::FileResult BatchRunner::processFile(size_t index, const std::string
 
     if (paths.replacesInput()) {
         // The input is replaced in one atomic step only now that its whole
-        // output exists; the temporary copy is then no longer needed.
+        // output exists, keeping its access rights; the temporary copy is
+        // then no longer needed.
+        std::error_code ignored;
+        const auto rights = std::filesystem::status(paths.finalPath, ignored).permissions();
         if (IoError e = writeFileAtomically(paths.finalPath, kept); e.failed()) {
             listener.fileEnded(index);
             return {FileEnd::Failed, e, {}};
         }
-        std::error_code ignored;
+        std::filesystem::permissions(paths.finalPath, rights, ignored);
         std::filesystem::remove(paths.writePath, ignored);
     }
     listener.fileEnded(index);

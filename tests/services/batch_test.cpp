@@ -238,6 +238,7 @@ TEST_F(BatchFixture, AbortStopsInsideTheCurrentLine) {
 TEST_F(BatchFixture, ReplacesTheInputOnlyOnceItsOutputIsWhole) {
     dir.writeCp1251("in/a.txt", "кот\r\nкот\r\n");
     dir.writeCp1251("in/b.txt", "кот\r\nстоп\r\n");
+    fs::permissions(dir.file("in/a.txt"), fs::perms(0600)); // a private file stays private
     std::vector<std::string> list = {in("a.txt"), in("b.txt")};
 
     const BatchOutcome outcome = run(list, OutputChoice::ReplaceFiles);
@@ -245,6 +246,7 @@ TEST_F(BatchFixture, ReplacesTheInputOnlyOnceItsOutputIsWhole) {
     EXPECT_TRUE(outcome.aborted);
     // The finished file holds the new text under its own name, nothing else.
     EXPECT_EQ(dir.readBytes("in/a.txt"), cp("кошка\r\nкошка\r\n"));
+    EXPECT_EQ(fs::status(dir.file("in/a.txt")).permissions(), fs::perms(0600));
     EXPECT_FALSE(fs::exists(dir.file("in/a_0.txt")));
     // The aborted one is untouched; its partial output waits beside it.
     EXPECT_EQ(dir.readBytes("in/b.txt"), cp("кот\r\nстоп\r\n"));
