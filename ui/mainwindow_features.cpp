@@ -3,11 +3,22 @@
 // window's widgets through its accessors, and to start-up through the
 // startedUp() signal.
 
+#include "ui/bases/basespanel.h"
+#include "ui/bases/bulkoperations.h"
+#include "ui/bases/correctioneditor.h"
+#include "ui/bases/stopwordseditor.h"
 #include "ui/mainwindow.h"
+#include "ui/wordediting/wordclicks.h"
 
 namespace quorvel {
 
 void MainWindow::installFeatures() {
+    auto* bases = new BasesPanel(this);
+    new BulkOperations(this);
+    auto* corrections = new CorrectionEditor(this);
+    connect(bases, &BasesPanel::correctionEditorRequested, corrections, &CorrectionEditor::reveal);
+    auto* stopWords = new StopWordsEditor(this);
+    new WordClicks(this, bases, stopWords);
 }
 
 } // namespace quorvel

@@ -1,0 +1,166 @@
+#include "ui/bases/synonymeditordialog.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "shell/qt/qtext.h"
+#include "ui/mainwindow.h"
+
+namespace quorvel {
+
+SynonymEditorDialog::SynonymEditorDialog(MainWindow* window)
+    : QDialog(window, Qt::Dialog | Qt::WindowStaysOnTopHint), window_(window) {
+    setObjectName(QStringLiteral("synonymEditor"));
+    setWindowTitle(QStringLiteral("Редактирование синонима"));
+    setModal(false);
+    auto* layout = new QVBoxLayout(this);
+
+    headWord_ = new QLineEdit(this);
+    headWord_->setReadOnly(true);
+    layout->addWidget(headWord_);
+
+    auto* choice = new QGroupBox(QStringLiteral("Выбранный синоним"), this);
+    auto* choiceLayout = new QVBoxLayout(choice);
+    delete_ = new QRadioButton(QStringLiteral("Удалить синоним"), choice);
+    replace_ = new QRadioButton(QStringLiteral("Заменить на "), choice);
+    action_ = new QButtonGroup(this);
+    action_->addButton(delete_, static_cast<int>(SynonymEditor::Action::Delete));
+    action_->addButton(replace_, static_cast<int>(SynonymEditor::Action::Replace));
+    delete_->setChecked(editor_.action() == SynonymEditor::Action::Delete);
+    replacement_ = new QLineEdit(choice);
+    auto* replaceRow = new QHBoxLayout;
+    replaceRow->addWidget(replace_);
+    replaceRow->addWidget(replacement_, 1);
+    choiceLayout->addWidget(delete_);
+    choiceLayout->addLayout(replaceRow);
+    execute_ = new QPushButton(QStringLiteral("Выполнить"), choice);
+    execute_->setEnabled(false);
+    choiceLayout->addWidget(execute_);
+    layout->addWidget(choice);
+
+    synonyms_ = new QListWidget(this);
+    layout->addWidget(synonyms_, 2);
+    selected_ = new QLabel(this);
+    layout->addWidget(selected_);
+
+    auto* stemGroup = new QGroupBox(QStringLiteral("Слова без окончания"), this);
+    auto* stemLayout = new QVBoxLayout(stemGroup);
+    stem_ = new QLineEdit(stemGroup);
+    stemLayout->addWidget(stem_);
+    stems_ = new QListWidget(stemGroup);
+    stemLayout->addWidget(stems_, 1);
+    removeStem_ = new QPushButton(QStringLiteral("Удалить синоним без окончаний"), stemGroup);
+    stemLayout->addWidget(removeStem_);
+    layout->addWidget(stemGroup, 1);
+
+    layout->addWidget(new QLabel(QStringLiteral("Подсказка :"), this));
+    auto* hint = new QPlainTextEdit(this);
+    hint->setReadOnly(true);
+    hint->setPlainText(QStringLiteral(
+        "Двойной щелчок по синониму в списке действует так же, как кнопка «Выполнить», "
+        "но только для «Удалить синоним»."));
+    hint->setMaximumHeight(60);
+    layout->addWidget(hint);
+
+    connect(action_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            editor_.setAction(static_cast<SynonymEditor::Action>(id));
+    });
+    connect(replacement_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { editor_.setReplacement(toCp1251(text)); });
+    connect(stem_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { editor_.setStem(toCp1251(text)); });
+    connect(synonyms_, &QListWidget::itemClicked, this, &SynonymEditorDialog::selectSynonym);
+    connect(synonyms_, &QListWidget::itemDoubleClicked, this,
+            &SynonymEditorDialog::doubleClickSynonym);
+    connect(execute_, &QPushButton::clicked, this, &SynonymEditorDialog::execute);
+    connect(removeStem_, &QPushButton::clicked, this, &SynonymEditorDialog::removeStemPair);
+    connect(stems_, &QListWidget::itemDoubleClicked, this, &SynonymEditorDialog::removeStemPair);
+
+    resize(600, 600);
+    connect(window, &MainWindow::startedUp, this, &SynonymEditorDialog::readBounds);
+    connect(window, &MainWindow::savingSettings, this, &SynonymEditorDialog::writeBounds);
+}
+
+void SynonymEditorDialog::lookup(const QString& word) {
+    if (word.isEmpty())
+        return;
+    editor_.paravoz(window_->engine().base(), toCp1251(word));
+    showState();
+}
+
+void SynonymEditorDialog::selectSynonym() {
+    const int row = synonyms_->currentRow();
+    if (row < 0)
+        return;
+    editor_.selectSynonym(static_cast<size_t>(row));
+    selected_->setText(fromCp1251(editor_.selected()));
+    execute_->setEnabled(editor_.canExecute());
+}
+
+void SynonymEditorDialog::execute() {
+    editor_.execute(window_->engine().base());
+    afterBaseChange();
+}
+
+void SynonymEditorDialog::doubleClickSynonym() {
+    if (synonyms_->currentRow() < 0)
+        return;
+    editor_.doubleClickSynonym(window_->engine().base());
+    afterBaseChange();
+}
+
+void SynonymEditorDialog::removeStemPair() {
+    std::optional<size_t> row;
+    if (!stems_->selectedItems().isEmpty())
+        row = static_cast<size_t>(stems_->currentRow());
+    if (editor_.removeStemPair(window_->engine().base(), row))
+        afterBaseChange();
+}
+
+void SynonymEditorDialog::afterBaseChange() {
+    showState();
+    window_->updateBaseCaption();
+}
+
+void SynonymEditorDialog::showState() {
+    headWord_->setText(fromCp1251(editor_.headWord()));
+    synonyms_->clear();
+    synonyms_->addItems(fromCp1251(editor_.synonyms()));
+    {
+        const QSignalBlocker blocker(stem_);
+        stem_->setText(fromCp1251(editor_.stem()));
+    }
+    stems_->clear();
+    stems_->addItems(fromCp1251(editor_.stems()));
+    {
+        const QSignalBlocker blocker(replacement_);
+        replacement_->setText(fromCp1251(editor_.replacement()));
+    }
+    selected_->setText(fromCp1251(editor_.selected()));
+    execute_->setEnabled(editor_.canExecute());
+}
+
+void SynonymEditorDialog::readBounds() {
+    const Settings& s = window_->settings();
+    move(s.readInt("left5", 0), s.readInt("top5", 0));
+    resize(s.readInt("width5", 600), s.readInt("height5", 600));
+}
+
+void SynonymEditorDialog::writeBounds() {
+    Settings& s = window_->settings();
+    s.writeInt("left5", x());
+    s.writeInt("top5", y());
+    s.writeInt("height5", height());
+    s.writeInt("width5", width());
+}
+
+} // namespace quorvel
