@@ -113,9 +113,9 @@ bool WordClicks::panelsOpen() const {
 }
 
 void WordClicks::clickAt(int index, bool ctrlHeld) {
-    // While a run or a base operation is under way the option tabs are
-    // disabled: a lookup now would tokenize into the word table in use.
-    if (!window_->tabs()->isEnabled())
+    // Not while a run or a base operation is under way: a lookup now would
+    // tokenize into the word table in use.
+    if (!window_->runIdle() || !window_->tabs()->isEnabled())
         return;
     Engine& engine = window_->engine();
     engine.counters().nonBlankCount = 0;
@@ -155,9 +155,7 @@ void WordClicks::clickAt(int index, bool ctrlHeld) {
 // the synonym window with the candidates of the phrase.
 void WordClicks::lookUpInEngine(const QString& phrase) {
     Engine& engine = window_->engine();
-    const InterfaceTab* i = window_->interfaceTab();
-    engine.options().templateSynonymsPanel = i->templatePanel->isChecked();
-    engine.options().synonymWindowPanel = i->synonymPanel->isChecked();
+    window_->syncEngineOptions();
     engine.clearAbort();
     engine.setRunTarget(RunTarget::WordEditing);
     std::string text = toCp1251(phrase);
