@@ -277,6 +277,8 @@ QStringList MainWindow::summaryLines(const QString& first) const {
 void MainWindow::assembleResultText() {
     if (browserMode_ == 11)
         return; // the browser shows a web page, not the processing page
+    if (!runIdle_)
+        return; // the run in progress still writes the word table
     QTextCursor all(upperText_->document());
     all.select(QTextCursor::Document);
     all.setCharFormat(QTextCharFormat());
@@ -341,6 +343,8 @@ void MainWindow::underlineWholeWord(const QString& word) {
 }
 
 void MainWindow::runTemplate() {
+    if (!runIdle_)
+        return; // a run owns the word table until it ends
     syncEngineOptions();
     const QString text = upperText_->toPlainText();
     if (text.isEmpty()) {
@@ -352,7 +356,11 @@ void MainWindow::runTemplate() {
         notify({QStringLiteral("Запущена обработка текста для размножения")});
     setStatusCaption(QStringLiteral("идет подготовка к обработке"));
     setStatusCaption(QStringLiteral("идет обработка"));
+    // Like a processing run, the command owns the word table while it works.
+    runIdle_ = false;
+    tabs_->setEnabled(false);
     const TemplateRunResult run = templateCommand(engine_, toEngineText(text));
+    runIdle_ = true;
     if (run.error.failed())
         showIoError(run.error);
     if (run.started && !run.aborted)
