@@ -8,6 +8,7 @@
 #include "ui/bases/correctioneditor.h"
 #include "ui/bases/stopwordseditor.h"
 #include "ui/mainwindow.h"
+#include "ui/services/servicewindows.h"
 #include "ui/wordediting/wordclicks.h"
 
 namespace quorvel {
@@ -19,6 +20,7 @@ void MainWindow::installFeatures() {
     connect(bases, &BasesPanel::correctionEditorRequested, corrections, &CorrectionEditor::reveal);
     auto* stopWords = new StopWordsEditor(this);
     new WordClicks(this, bases, stopWords);
+    new ServiceWindows(this);
 }
 
 } // namespace quorvel

@@ -1,0 +1,381 @@
+#include "ui/services/batchwindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSoundEffect>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "engine/engine.h"
+#include "engine/util/fileio.h"
+#include "services/batch/batchreport.h"
+#include "services/batch/batchrunner.h"
+#include "services/batch/filelist.h"
+#include "shell/qt/qtext.h"
+#include "ui/mainwindow.h"
+#include "ui/usermessages.h"
+
+namespace quorvel {
+
+// Shows a run in the window: the gauge per file and each result line as
+// soon as its file is done.
+class BatchWindow::Listener : public BatchListener {
+  public:
+    Listener(BatchWindow& window, QStringList shown) : w_(window), shown_(std::move(shown)) {}
+
+    void fileStarted(size_t, size_t lineCount) override {
+        w_.gauge_->setRange(0, static_cast<int>(qMin<size_t>(lineCount, INT32_MAX)));
+        w_.gauge_->setValue(0);
+        w_.gauge_->show();
+    }
+    void linesDone(size_t count) override {
+        w_.gauge_->setValue(static_cast<int>(qMin<size_t>(count, INT32_MAX)));
+    }
+    void fileEnded(size_t) override { w_.gauge_->hide(); }
+    void listLineChanged(size_t index, const std::string& line) override {
+        shown_[static_cast<int>(index)] = fromCp1251(line);
+        w_.list_->setPlainText(shown_.join(QLatin1Char('\n')));
+    }
+
+  private:
+    BatchWindow& w_;
+    QStringList shown_; // the list as displayed, line by line
+};
+
+BatchWindow::BatchWindow(MainWindow* window)
+    : ServiceWindow(window, QStringLiteral("Пакетная обработка")) {
+    setObjectName(QStringLiteral("batchWindow"));
+    auto* layout = new QVBoxLayout(this);
+
+    panel_ = new QWidget(this);
+    auto* panelLayout = new QVBoxLayout(panel_);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+
+    list_ = new QPlainTextEdit(panel_);
+    list_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    list_->viewport()->installEventFilter(this);
+    panelLayout->addWidget(list_, 1);
+    auto* listButtons = new QHBoxLayout;
+    auto* addFileButton = new QPushButton(QStringLiteral("Добавить..."), panel_);
+    auto* addFolderButton = new QPushButton(QStringLiteral("Добавить папку"), panel_);
+    auto* removeButton = new QPushButton(QStringLiteral("Удалить"), panel_);
+    auto* removeAllButton = new QPushButton(QStringLiteral("Удалить все"), panel_);
+    listButtons->addWidget(addFileButton);
+    listButtons->addWidget(addFolderButton);
+    listButtons->addWidget(removeButton);
+    listButtons->addWidget(removeAllButton);
+    listButtons->addStretch(1);
+    panelLayout->addLayout(listButtons);
+
+    auto* extensionRow = new QHBoxLayout;
+    const QStringList extensions{QStringLiteral("*.txt"), QStringLiteral("*.htm"),
+                                 QStringLiteral("*.html"), QStringLiteral("*.php"),
+                                 QStringLiteral("*.sql")};
+    for (int i = 0; i < extensions.size(); ++i) {
+        auto* box = new QCheckBox(extensions[i], panel_);
+        extensionRow->addWidget(box);
+        extensions_[static_cast<size_t>(i)] = box;
+    }
+    extensions_[0]->setChecked(ExtensionSwitches{}.txt);
+    extensionRow->addStretch(1);
+    panelLayout->addLayout(extensionRow);
+
+    auto* output = new QGroupBox(panel_);
+    auto* outputLayout = new QVBoxLayout(output);
+    sameFolder_ = new QRadioButton(QStringLiteral("Добавить в ту же папку"), output);
+    replaceFiles_ = new QRadioButton(QStringLiteral("Заменять файлы"), output);
+    toFolder_ = new QRadioButton(QStringLiteral("В папку"), output);
+    toFolder_->setChecked(true);
+    outputLayout->addWidget(sameFolder_);
+    outputLayout->addWidget(replaceFiles_);
+    outputLayout->addWidget(toFolder_);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(new QLabel(QStringLiteral("Куда:"), output));
+    folder_ = new QLineEdit(output);
+    folderRow->addWidget(folder_, 1);
+    auto* chooseButton = new QPushButton(QStringLiteral("Выбрать"), output);
+    folderRow->addWidget(chooseButton);
+    outputLayout->addLayout(folderRow);
+    panelLayout->addWidget(output);
+
+    auto* melodyRow = new QHBoxLayout;
+    melodyRow->addWidget(new QLabel(QStringLiteral("Выберите мелодию"), panel_));
+    melody_ = new QComboBox(panel_);
+    melody_->addItems(fromCp1251(melodyItems()));
+    melody_->setCurrentIndex(MainSettings{}.zvuk);
+    melodyRow->addWidget(melody_);
+    auto* listen = new QToolButton(panel_);
+    listen->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+    listen->setToolTip(QStringLiteral("Прослушать"));
+    melodyRow->addWidget(listen);
+    playMelody_ = new QCheckBox(QStringLiteral("Проиграть мелодию после обработки"), panel_);
+    playMelody_->setChecked(MainSettings{}.zzvuk);
+    melodyRow->addWidget(playMelody_);
+    melodyRow->addStretch(1);
+    panelLayout->addLayout(melodyRow);
+    layout->addWidget(panel_, 1);
+
+    tip_ = new QFrame(this);
+    tip_->setFrameShape(QFrame::StyledPanel);
+    auto* tipLayout = new QHBoxLayout(tip_);
+    auto* tipText = new QLabel(
+        QStringLiteral("<b>Совет:</b> большие файлы быстрее обрабатываются в режимах А2 или А3 "
+                       "с базами ru3 или ru4."),
+        tip_);
+    tipText->setWordWrap(true);
+    tipLayout->addWidget(tipText, 1);
+    auto* closeTip = new QToolButton(tip_);
+    closeTip->setText(QStringLiteral("X"));
+    closeTip->setToolTip(QStringLiteral("Закрыть"));
+    tipLayout->addWidget(closeTip, 0, Qt::AlignTop);
+    layout->addWidget(tip_);
+
+    auto* commands = new QHBoxLayout;
+    synonymize_ = new QPushButton(fromCp1251(batchtext::captionSynonymize()), this);
+    template_ = new QPushButton(fromCp1251(batchtext::captionTemplate()), this);
+    commands->addWidget(synonymize_);
+    commands->addWidget(template_);
+    commands->addStretch(1);
+    layout->addLayout(commands);
+
+    gauge_ = new QProgressBar(this);
+    gauge_->hide();
+    layout->addWidget(gauge_);
+    status_ = new QLabel(this);
+    layout->addWidget(status_);
+
+    connect(addFileButton, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getOpenFileName(
+            this, QString(), QString(),
+            QStringLiteral("TXT (*.txt);;HTML (*.html *.htm);;ALL (*)"));
+        if (!file.isEmpty())
+            addFile(file);
+    });
+    connect(addFolderButton, &QPushButton::clicked, this, [this] {
+        const QString folder =
+            QFileDialog::getExistingDirectory(this, QStringLiteral("Выберите папку"));
+        if (!folder.isEmpty())
+            addFolder(folder);
+    });
+    connect(removeButton, &QPushButton::clicked, this, &BatchWindow::removeSelection);
+    connect(removeAllButton, &QPushButton::clicked, this, &BatchWindow::removeAll);
+    connect(chooseButton, &QPushButton::clicked, this, &BatchWindow::chooseOutputFolder);
+    connect(listen, &QToolButton::clicked, this, &BatchWindow::playChosenMelody);
+    connect(melody_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            main_->options().zvuk = index;
+    });
+    connect(playMelody_, &QCheckBox::toggled, this,
+            [this](bool on) { main_->options().zzvuk = on; });
+    connect(closeTip, &QToolButton::clicked, tip_, &QWidget::hide);
+    connect(synonymize_, &QPushButton::clicked, this, [this] { run(BatchCommand::Synonymize); });
+    connect(template_, &QPushButton::clicked, this, [this] { run(BatchCommand::Template); });
+
+    resize(700, 560);
+}
+
+QRadioButton* BatchWindow::outputButton(OutputChoice choice) const {
+    switch (choice) {
+    case OutputChoice::SameFolder:
+        return sameFolder_;
+    case OutputChoice::ReplaceFiles:
+        return replaceFiles_;
+    case OutputChoice::ToFolder:
+        return toFolder_;
+    }
+    return toFolder_;
+}
+
+OutputChoice BatchWindow::outputChoice() const {
+    if (sameFolder_->isChecked())
+        return OutputChoice::SameFolder;
+    if (replaceFiles_->isChecked())
+        return OutputChoice::ReplaceFiles;
+    return OutputChoice::ToFolder;
+}
+
+void BatchWindow::loadSettings() {
+    settings_.load(main_->settings(), main_->data().path());
+    placeAt(settings_.position);
+    folder_->setText(fromPath(settings_.papp));
+    const MainSettings& options = main_->options();
+    {
+        // An unknown melody index stays stored until the user picks one.
+        const QSignalBlocker blocker(melody_);
+        melody_->setCurrentIndex(options.zvuk >= 0 && options.zvuk < melody_->count()
+                                     ? options.zvuk
+                                     : MainSettings{}.zvuk);
+    }
+    playMelody_->setChecked(options.zzvuk);
+}
+
+void BatchWindow::saveSettings() {
+    notePosition(settings_.position);
+    settings_.papp = withTrailingSlash(toPath(folder_->text()));
+    settings_.save(main_->settings());
+}
+
+void BatchWindow::setEngineFree(bool free) {
+    engineFree_ = free;
+    if (idle_) {
+        synonymize_->setEnabled(free);
+        template_->setEnabled(free);
+    }
+}
+
+void BatchWindow::addFile(const QString& path) {
+    list_->appendPlainText(path);
+}
+
+void BatchWindow::addFolder(const QString& folder) {
+    ExtensionSwitches switches;
+    switches.txt = extensions_[0]->isChecked();
+    switches.htm = extensions_[1]->isChecked();
+    switches.html = extensions_[2]->isChecked();
+    switches.php = extensions_[3]->isChecked();
+    switches.sql = extensions_[4]->isChecked();
+    QStringList files;
+    for (const std::string& file : filesInFolder(toPath(folder), switches))
+        files << fromPath(file);
+    if (!files.isEmpty())
+        list_->appendPlainText(files.join(QLatin1Char('\n')));
+}
+
+void BatchWindow::setOutputFolder(const QString& folder) {
+    folder_->setText(fromPath(withTrailingSlash(toPath(folder))));
+}
+
+void BatchWindow::chooseOutputFolder() {
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Выберите каталог"), folder_->text());
+    setOutputFolder(chosen.isEmpty() ? folder_->text() : chosen);
+}
+
+void BatchWindow::removeSelection() {
+    list_->textCursor().removeSelectedText();
+    std::vector<std::string> lines;
+    for (const QString& line : list_->toPlainText().split(QLatin1Char('\n')))
+        lines.push_back(toPath(line));
+    dropEmptyLinesAfterDelete(lines);
+    QStringList kept;
+    for (const std::string& line : lines)
+        kept << fromPath(line);
+    list_->setPlainText(kept.join(QLatin1Char('\n')));
+}
+
+void BatchWindow::removeAll() {
+    list_->clear();
+}
+
+void BatchWindow::run(BatchCommand command) {
+    if (!idle_) {
+        abortRun();
+        return;
+    }
+    // After an abort the run still unwinds its current line; the main
+    // window's run and other engine work keep the word table meanwhile.
+    if (running_ || !engineFree_ || !main_->runIdle())
+        return;
+
+    running_ = true;
+    idle_ = false;
+    emit engineBusy(true);
+    main_->syncEngineOptions();
+    status_->setText(fromCp1251(batchtext::statusWorking()));
+    panel_->setEnabled(false);
+    if (command == BatchCommand::Synonymize)
+        synonymize_->setText(fromCp1251(batchtext::captionAbort()));
+
+    // The list goes in as file-system paths; result lines come back as
+    // Windows-1251 texts.
+    const QStringList shown = list_->toPlainText().split(QLatin1Char('\n'));
+    std::vector<std::string> lines;
+    for (const QString& line : shown)
+        lines.push_back(toPath(line));
+    BatchOptions options;
+    options.output = outputChoice();
+    options.outputFolder = withTrailingSlash(toPath(folder_->text()));
+
+    EngineLineProcessor processor(main_->engine(), command);
+    BatchRunner runner(main_->engine(), processor);
+    Listener listener(*this, shown);
+    const BatchOutcome outcome = runner.run(lines, options, listener);
+
+    running_ = false;
+    showIdle();
+    gauge_->hide();
+    if (outcome.error.failed())
+        main_->messages().error(this, ioErrorText(outcome.error.path, outcome.error.reason));
+    if (const auto melody = melodyAfterRun(main_->options(), main_->data().path()))
+        playMelody(*melody);
+    if (!outcome.aborted)
+        status_->setText(fromCp1251(batchtext::statusDone()));
+    emit engineBusy(false);
+}
+
+void BatchWindow::abortRun() {
+    main_->engine().requestAbort();
+    status_->setText(fromCp1251(batchtext::statusAborted()));
+    showIdle();
+}
+
+void BatchWindow::showIdle() {
+    synonymize_->setText(fromCp1251(batchtext::captionSynonymize()));
+    template_->setText(fromCp1251(batchtext::captionTemplate()));
+    panel_->setEnabled(true);
+    idle_ = true;
+}
+
+void BatchWindow::playChosenMelody() {
+    playMelody(melodyFile(main_->data().path(), melody_->currentIndex()));
+}
+
+void BatchWindow::playMelody(const std::string& file) {
+    if (!fileExists(file))
+        return;
+    if (!sound_)
+        sound_ = new QSoundEffect(this);
+    sound_->setSource(QUrl::fromLocalFile(fromPath(file)));
+    sound_->play();
+}
+
+void BatchWindow::changeEvent(QEvent* event) {
+    ServiceWindow::changeEvent(event);
+    // The main window keeps the last output folder in `putp`.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        main_->options().putp = toPath(folder_->text());
+}
+
+bool BatchWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A click in the list selects the clicked line (not a selection dragged
+    // over several lines), ready for «Удалить».
+    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        QTimer::singleShot(0, this, [this] {
+            QTextCursor cursor = list_->textCursor();
+            if (cursor.hasSelection() && list_->document()->findBlock(cursor.selectionStart()) !=
+                                             list_->document()->findBlock(cursor.selectionEnd()))
+                return;
+            cursor.movePosition(QTextCursor::StartOfBlock);
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            list_->setTextCursor(cursor);
+        });
+    }
+    return ServiceWindow::eventFilter(watched, event);
+}
+
+} // namespace quorvel

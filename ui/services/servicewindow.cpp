@@ -1,0 +1,52 @@
+#include "ui/services/servicewindow.h"
+
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include "ui/mainwindow.h"
+
+namespace quorvel {
+
+ServiceWindow::ServiceWindow(MainWindow* window, const QString& title)
+    : QWidget(window, Qt::Window), main_(window) {
+    setWindowTitle(title);
+}
+
+void ServiceWindow::reveal() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void ServiceWindow::placeAt(const WindowPosition& position) {
+    move(position.left, position.top);
+}
+
+void ServiceWindow::notePosition(WindowPosition& position) const {
+    position.left = x();
+    position.top = y();
+}
+
+QStringList ServiceWindow::linesOf(const QPlainTextEdit* field) {
+    QString text = field->toPlainText();
+    if (text.isEmpty())
+        return {};
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+void ServiceWindow::takeUpperText(QPlainTextEdit* field) const {
+    const QTextEdit* upper = main_->upperText();
+    field->setPlainText(upper->toPlainText());
+    field->setLineWrapMode(upper->lineWrapMode() == QTextEdit::NoWrap
+                               ? QPlainTextEdit::NoWrap
+                               : QPlainTextEdit::WidgetWidth);
+}
+
+void ServiceWindow::giveUpperText(const QString& text) {
+    main_->storeUndo();
+    main_->setUpperText(text);
+}
+
+} // namespace quorvel

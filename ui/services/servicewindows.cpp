@@ -1,0 +1,66 @@
+#include "ui/services/servicewindows.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include "ui/mainwindow.h"
+#include "ui/services/batchwindow.h"
+#include "ui/services/densitywindow.h"
+#include "ui/services/optimizerwindow.h"
+#include "ui/services/phrasewindow.h"
+#include "ui/tabs/servicestab.h"
+
+namespace quorvel {
+
+ServiceWindows::ServiceWindows(MainWindow* window)
+    : QObject(window), main_(window), density_(new DensityWindow(window)),
+      optimizer_(new OptimizerWindow(window)), phrases_(new PhraseWindow(window)),
+      batch_(new BatchWindow(window)) {
+    setObjectName(QStringLiteral("serviceWindows"));
+    all_ = {density_, optimizer_, phrases_, batch_};
+    for (ServiceWindow* service : all_)
+        bind(service);
+
+    connect(addButton(QStringLiteral("Анализатор текста"), QStringLiteral("openDensity")),
+            &QPushButton::clicked, this, [this] {
+                density_->takeMainText();
+                density_->reveal();
+            });
+    connect(addButton(QStringLiteral("Оптимизатор текста"), QStringLiteral("openOptimizer")),
+            &QPushButton::clicked, optimizer_, &ServiceWindow::reveal);
+    connect(addButton(QStringLiteral("Генератор фраз, анкоров"), QStringLiteral("openPhrases")),
+            &QPushButton::clicked, phrases_, &ServiceWindow::reveal);
+    connect(addButton(QStringLiteral("Пакетная обработка"), QStringLiteral("openBatch")),
+            &QPushButton::clicked, batch_, &ServiceWindow::reveal);
+
+    connect(density_, &DensityWindow::optimizerFilled, optimizer_, &OptimizerWindow::fill);
+    connect(density_, &DensityWindow::optimizerKeywordAdded, optimizer_,
+            &OptimizerWindow::addKeyword);
+}
+
+QPushButton* ServiceWindows::addButton(const QString& caption, const QString& name) {
+    QHBoxLayout* row = main_->servicesTab()->windowButtons;
+    auto* button = new QPushButton(caption, main_->servicesTab());
+    button->setObjectName(name);
+    // In front of the stretch that closes the row.
+    row->insertWidget(qMax(0, row->count() - 1), button);
+    return button;
+}
+
+void ServiceWindows::bind(ServiceWindow* service) {
+    connect(main_, &MainWindow::startedUp, service, &ServiceWindow::loadSettings);
+    connect(main_, &MainWindow::savingSettings, service, &ServiceWindow::saveSettings);
+    connect(service, &ServiceWindow::engineBusy, this,
+            [this, service](bool busy) { engineBusy(service, busy); });
+}
+
+void ServiceWindows::engineBusy(ServiceWindow* busyOne, bool busy) {
+    for (ServiceWindow* service : all_)
+        if (service != busyOne)
+            service->setEngineFree(!busy);
+    if (QAction* run = main_->runAction())
+        run->setEnabled(!busy);
+}
+
+} // namespace quorvel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+class QPushButton;
+
+namespace quorvel {
+
+class BatchWindow;
+class DensityWindow;
+class MainWindow;
+class OptimizerWindow;
+class PhraseWindow;
+class ServiceWindow;
+
+// The text-service windows of the «Сервисы» tab: creates the analyzer, the
+// optimizer, the phrase generator and the batch window with their buttons,
+// hands the analyzer's result to the optimizer, and binds the windows to
+// the main window's start-up and exit. While one of them works on the
+// engine, the others (and the main window's run) wait.
+class ServiceWindows : public QObject {
+    Q_OBJECT
+  public:
+    explicit ServiceWindows(MainWindow* window);
+
+    DensityWindow* density() const { return density_; }
+    OptimizerWindow* optimizer() const { return optimizer_; }
+    PhraseWindow* phrases() const { return phrases_; }
+    BatchWindow* batch() const { return batch_; }
+
+  private:
+    QPushButton* addButton(const QString& caption, const QString& name);
+    void bind(ServiceWindow* service);
+    void engineBusy(ServiceWindow* busyOne, bool busy);
+
+    MainWindow* main_;
+    DensityWindow* density_;
+    OptimizerWindow* optimizer_;
+    PhraseWindow* phrases_;
+    BatchWindow* batch_;
+    QList<ServiceWindow*> all_;
+};
+
+} // namespace quorvel
