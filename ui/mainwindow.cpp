@@ -187,6 +187,9 @@ QWidget* MainWindow::buildSidePanels() {
 
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
+    connect(file->addAction(QStringLiteral("Открыть")), &QAction::triggered, this, &MainWindow::openText);
+    connect(file->addAction(QStringLiteral("Сохранить")), &QAction::triggered, this, &MainWindow::saveText);
+    file->addSeparator();
     QAction* quit = file->addAction(QStringLiteral("Выход"));
     connect(quit, &QAction::triggered, this, &MainWindow::showClosePrompt);
 }

@@ -78,15 +78,6 @@ void MainWindow::buildToolBar() {
 }
 
 void MainWindow::buildEditMenus() {
-    QMenu* file = menuBar()->actions().value(0) ? menuBar()->actions().value(0)->menu() : nullptr;
-    if (file) {
-        QAction* first = file->actions().value(0);
-        file->insertAction(first, new QAction(QStringLiteral("Открыть"), file));
-        file->insertAction(first, new QAction(QStringLiteral("Сохранить"), file));
-        connect(file->actions()[0], &QAction::triggered, this, &MainWindow::openText);
-        connect(file->actions()[1], &QAction::triggered, this, &MainWindow::saveText);
-        file->insertSeparator(first);
-    }
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Правка"));
     connect(edit->addAction(QStringLiteral("Вырезать")), &QAction::triggered, upperText_, &QTextEdit::cut);
     connect(edit->addAction(QStringLiteral("Копировать")), &QAction::triggered, upperText_, &QTextEdit::copy);
