@@ -5,25 +5,10 @@
 #include "engine/page/pageformat.h"
 #include "engine/pass/sinon.h"
 #include "engine/text/cp1251.h"
+#include "engine/text/linebreaks.h"
 #include "engine/text/search.h"
 
 namespace quorvel {
-namespace {
-
-// The page marks a line break at its carriage return; text from an editor
-// or a file that breaks lines with a bare line feed gets the CR in front.
-std::string withCarriageReturns(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 32);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
-            out += '\r';
-        out += text[i];
-    }
-    return out;
-}
-
-} // namespace
 
 PageRunResult processingRun(Engine& engine, const std::string& upperText,
                             const std::vector<FormElement>* previousPage) {
@@ -59,7 +44,9 @@ PageRunResult processingRun(Engine& engine, const std::string& upperText,
     host.clearSideList(SideList::WordsWithoutSynonyms);
     host.clearSideList(SideList::WordsWithSynonyms);
 
-    std::string text = withCarriageReturns(upperText);
+    // The page marks a line break at its carriage return; text that breaks
+    // lines with a bare line feed gets the CR in front.
+    std::string text = withCrLf(upperText);
     replaceAll(text, "\"", "[k]");
     engine.slovo_rus(text);
     sglavnaya(engine, result.page);

@@ -116,7 +116,9 @@ size_t decodeUtf8(std::string_view s, size_t i, char32_t& cp) {
             return 0;
         cp = (cp << 6) | (b & 0x3F);
     }
-    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000))
+    const bool overlong =
+        (len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
         return 0;
     return len;
 }
@@ -187,6 +189,17 @@ std::string fromUtf8(std::string_view utf8) {
         i += len;
     }
     return out;
+}
+
+bool isWellFormedUtf8(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        char32_t cp = 0;
+        const size_t len = decodeUtf8(bytes, i, cp);
+        if (len == 0)
+            return false;
+        i += len;
+    }
+    return true;
 }
 
 bool hasCp1251Vowels(std::string_view bytes) {

@@ -36,6 +36,9 @@ std::string fromUtf8(std::string_view utf8);
 char32_t toUnicode(unsigned char c);
 unsigned char fromUnicode(char32_t cp);
 
+// True when bytes are well-formed UTF-8 (plain ASCII included).
+bool isWellFormedUtf8(std::string_view bytes);
+
 // True when the bytes hold one of the Windows-1251 codes of the lower-case
 // vowels а, о, у, и, е, ы, я: such text is taken to be Windows-1251, any
 // other text to be UTF-8.

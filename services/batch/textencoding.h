@@ -5,9 +5,6 @@
 
 namespace quorvel {
 
-// True when bytes are well-formed UTF-8 (plain ASCII included).
-bool isValidUtf8(std::string_view bytes);
-
 // Whether a batch input file is taken as UTF-8: its bytes hold none of the
 // Windows-1251 vowels а, о, у, и, е, ы, я, the active base is not the
 // English one ("eng.txt"), and the bytes are well-formed UTF-8 — a
