@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFrame>
@@ -36,25 +37,37 @@ namespace quorvel {
 // soon as its file is done.
 class BatchWindow::Listener : public BatchListener {
   public:
-    Listener(BatchWindow& window, QStringList shown) : w_(window), shown_(std::move(shown)) {}
+    explicit Listener(BatchWindow& window) : w_(window) {}
 
+    // The gauge stays up from file to file and is hidden when the run ends.
     void fileStarted(size_t, size_t lineCount) override {
+        lineCount_ = lineCount;
         w_.gauge_->setRange(0, static_cast<int>(qMin<size_t>(lineCount, INT32_MAX)));
         w_.gauge_->setValue(0);
         w_.gauge_->show();
+        sinceMoved_.start();
     }
+    // A progress bar repaints at once on every new value, which would cost
+    // more than the lines themselves: it moves every few milliseconds and
+    // at the end of the file.
     void linesDone(size_t count) override {
+        if (count < lineCount_ && sinceMoved_.elapsed() < kGaugeIntervalMs)
+            return;
         w_.gauge_->setValue(static_cast<int>(qMin<size_t>(count, INT32_MAX)));
+        sinceMoved_.restart();
     }
-    void fileEnded(size_t) override { w_.gauge_->hide(); }
+    // Only the one line is rewritten, so that long lists stay quick.
     void listLineChanged(size_t index, const std::string& line) override {
-        shown_[static_cast<int>(index)] = fromCp1251(line);
-        w_.list_->setPlainText(shown_.join(QLatin1Char('\n')));
+        QTextCursor cursor(w_.list_->document()->findBlockByNumber(static_cast<int>(index)));
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.insertText(fromCp1251(line));
     }
 
   private:
+    static constexpr int kGaugeIntervalMs = 50;
     BatchWindow& w_;
-    QStringList shown_; // the list as displayed, line by line
+    size_t lineCount_ = 0;
+    QElapsedTimer sinceMoved_;
 };
 
 BatchWindow::BatchWindow(MainWindow* window)
@@ -303,9 +316,8 @@ void BatchWindow::run(BatchCommand command) {
 
     // The list goes in as file-system paths; result lines come back as
     // Windows-1251 texts.
-    const QStringList shown = list_->toPlainText().split(QLatin1Char('\n'));
     std::vector<std::string> lines;
-    for (const QString& line : shown)
+    for (const QString& line : list_->toPlainText().split(QLatin1Char('\n')))
         lines.push_back(toPath(line));
     BatchOptions options;
     options.output = outputChoice();
@@ -313,7 +325,7 @@ void BatchWindow::run(BatchCommand command) {
 
     EngineLineProcessor processor(main_->engine(), command);
     BatchRunner runner(main_->engine(), processor);
-    Listener listener(*this, shown);
+    Listener listener(*this);
     const BatchOutcome outcome = runner.run(lines, options, listener);
 
     running_ = false;
