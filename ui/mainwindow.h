@@ -148,7 +148,12 @@ public:
     QAction* runAction() const { return runAction_; }
     ModesMenu* modesMenu() const { return modesMenu_; }
     const ModeIndicator& modeIndicator() const { return modeIndicator_; }
-    bool runIdle() const { return runIdle_; }
+    // No engine command of the main window is running, and no service
+    // window is using the engine either.
+    bool runIdle() const { return runIdle_ && !busyElsewhere_; }
+    // A service window (batch, analyzer, optimizer) took or gave back the
+    // engine; meanwhile the main window's engine commands wait.
+    void setEngineBusyElsewhere(bool busy) { busyElsewhere_ = busy; }
     // 10 while a run builds its page, 1 once the page has loaded, 11 after
     // the user opened a web page in the browser.
     int browserMode() const { return browserMode_; }
@@ -242,6 +247,7 @@ private:
     ModesMenu* modesMenu_ = nullptr;
     ModeIndicator modeIndicator_;
     bool runIdle_ = true;
+    bool busyElsewhere_ = false;
     int browserMode_ = 0;
 };
 

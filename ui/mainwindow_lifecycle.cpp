@@ -11,6 +11,7 @@
 #include <QSplitter>
 #include <QSystemTrayIcon>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWebEngineView>
 
 #include "engine/util/fileio.h"
@@ -203,6 +204,13 @@ void MainWindow::switchBase(const QString& name) {
 }
 
 void MainWindow::confirmClose() {
+    if (!runIdle()) {
+        // A run is on the stack below us: stop it, and close once it has
+        // wound down rather than pulling the window from under it.
+        engine_.requestAbort();
+        QTimer::singleShot(100, this, &MainWindow::confirmClose);
+        return;
+    }
     canClose_ = true;
     setStatusCaption(QStringLiteral("завершаю работу"));
     progress_->setMaximum(static_cast<int>(qMin<size_t>(engine_.base().count(), INT32_MAX)));

@@ -196,6 +196,8 @@ void MainWindow::showCreamUpperText() {
 }
 
 void MainWindow::runProcessing() {
+    if (busyElsewhere_)
+        return; // a service window is using the engine
     if (!runIdle_) {
         // A second press stops the run in progress at its next token.
         engine_.requestAbort();
@@ -277,7 +279,7 @@ QStringList MainWindow::summaryLines(const QString& first) const {
 void MainWindow::assembleResultText() {
     if (browserMode_ == 11)
         return; // the browser shows a web page, not the processing page
-    if (!runIdle_)
+    if (!runIdle())
         return; // the run in progress still writes the word table
     QTextCursor all(upperText_->document());
     all.select(QTextCursor::Document);
@@ -343,7 +345,7 @@ void MainWindow::underlineWholeWord(const QString& word) {
 }
 
 void MainWindow::runTemplate() {
-    if (!runIdle_)
+    if (!runIdle())
         return; // a run owns the word table until it ends
     syncEngineOptions();
     const QString text = upperText_->toPlainText();

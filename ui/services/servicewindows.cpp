@@ -61,6 +61,7 @@ void ServiceWindows::engineBusy(ServiceWindow* busyOne, bool busy) {
             service->setEngineFree(!busy);
     if (QAction* run = main_->runAction())
         run->setEnabled(!busy);
+    main_->setEngineBusyElsewhere(busy);
 }
 
 } // namespace quorvel
