@@ -5,18 +5,7 @@
 namespace quorvel {
 
 bool splitJoinedLine(std::string_view line, BaseEntry& out) {
-    char sep = '#';
-    size_t at = line.find('#');
-    if (at == std::string_view::npos) {
-        sep = '|';
-        at = line.find('|');
-        if (at == std::string_view::npos)
-            return false;
-    }
-    out.left.assign(line.substr(0, at));
-    out.right.assign(line.substr(at + 1));
-    out.sep = sep;
-    return true;
+    return BaseEntry::split(line, '#', '|', out);
 }
 
 std::optional<size_t> findPairHolding(const SynonymBase& base, std::string_view x,

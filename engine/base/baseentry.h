@@ -22,7 +22,11 @@ struct BaseEntry {
     // Reads a base line: the separator is "|" when the line has one anywhere,
     // else "#"; the sides are split at its first occurrence and kept
     // verbatim. Returns false for a line with neither separator.
-    static bool parse(std::string_view line, BaseEntry& out);
+    static bool parse(std::string_view line, BaseEntry& out) { return split(line, '|', '#', out); }
+
+    // Splits a line at the first occurrence of `preferred` when it has one,
+    // else at the first `other`; false when it has neither.
+    static bool split(std::string_view line, char preferred, char other, BaseEntry& out);
 };
 
 } // namespace quorvel

@@ -6,12 +6,12 @@
 
 namespace quorvel {
 
-bool BaseEntry::parse(std::string_view line, BaseEntry& out) {
-    char sep = '|';
-    size_t at = line.find('|');
+bool BaseEntry::split(std::string_view line, char preferred, char other, BaseEntry& out) {
+    char sep = preferred;
+    size_t at = line.find(preferred);
     if (at == std::string_view::npos) {
-        sep = '#';
-        at = line.find('#');
+        sep = other;
+        at = line.find(other);
         if (at == std::string_view::npos)
             return false;
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sys/wait.h>
 
+#include "tests/support/shellrun.h"
 #include "tests/support/tempdir.h"
 
 using namespace quorvel;
@@ -10,10 +11,7 @@ using quorvel::test::TempDir;
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
+using CliRun = test::ShellRun;
 
 // Runs quorvel-cli on a data folder with the base name set; arguments are
 // passed through the shell, single-quoted.
@@ -22,15 +20,7 @@ CliRun cli(const TempDir& dir, const std::string& base, const std::vector<std::s
         std::string(QUORVEL_CLI) + " --data '" + dir.path() + "' --set baza=" + base + " base";
     for (const std::string& a : args)
         command += " '" + a + "'";
-    CliRun run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return test::runShell(command + " 2>&1");
 }
 
 std::string baseFile(const TempDir& dir, const std::string& name) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sys/wait.h>
 
+#include "tests/support/shellrun.h"
 #include "tests/support/tempdir.h"
 
 using namespace quorvel;
@@ -12,10 +13,7 @@ using quorvel::test::TempDir;
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out; // standard output only
-};
+using CliRun = test::ShellRun;
 
 // Runs quorvel-cli on a data folder; arguments are single-quoted for the
 // shell.
@@ -23,15 +21,7 @@ CliRun cli(const TempDir& dir, const std::vector<std::string>& args) {
     std::string command = std::string(QUORVEL_CLI) + " --data '" + dir.file("data") + "'";
     for (const std::string& a : args)
         command += " '" + a + "'";
-    CliRun run;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return test::runShell(command + " 2>/dev/null");
 }
 
 } // namespace
