@@ -29,20 +29,6 @@ struct BatchData {
     std::vector<std::string> files;
 };
 
-std::vector<std::string> words(const std::string& text) {
-    std::vector<std::string> out;
-    std::string w;
-    for (char c : text) {
-        if (cp1251::isWordChar(static_cast<unsigned char>(c))) {
-            w += c;
-        } else if (!w.empty()) {
-            out.push_back(w);
-            w.clear();
-        }
-    }
-    return out;
-}
-
 // The data folder with its base, and the input files, made once.
 const BatchData& batchData() {
     static const BatchData data = [] {
@@ -51,7 +37,7 @@ const BatchData& batchData() {
         fs::remove_all(d.folder);
         fs::create_directories(d.folder + "/data/baza");
         fs::create_directories(d.folder + "/in");
-        const std::vector<std::string> text = words(bench::russianText(0, kWordsPerFile * 4));
+        const std::vector<std::string> text = bench::wordsOf(bench::russianText(0, kWordsPerFile * 4));
 
         std::string base = bench::generatedBaseBytes(300000);
         std::set<std::string> seen;

@@ -19,17 +19,9 @@ namespace {
 // The words of the sample text, in order.
 const std::vector<std::string>& sampleWords() {
     static const std::vector<std::string> words = [] {
-        const std::string text = bench::russianText(0, 200000);
-        std::vector<std::string> out;
-        std::string w;
-        for (char c : text) {
-            if (cp1251::isWordChar(static_cast<unsigned char>(c))) {
-                w += c;
-            } else if (!w.empty()) {
-                out.push_back(cp1251::toLower(w));
-                w.clear();
-            }
-        }
+        std::vector<std::string> out = bench::wordsOf(bench::russianText(0, 200000));
+        for (std::string& w : out)
+            cp1251::lowerInPlace(w);
         return out;
     }();
     return words;

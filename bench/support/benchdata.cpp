@@ -59,6 +59,22 @@ std::string russianText(size_t minBytes, size_t minWords) {
     return text;
 }
 
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::string w;
+    for (char c : text) {
+        if (cp1251::isWordChar(static_cast<unsigned char>(c))) {
+            w += c;
+        } else if (!w.empty()) {
+            out.push_back(w);
+            w.clear();
+        }
+    }
+    if (!w.empty())
+        out.push_back(w);
+    return out;
+}
+
 std::string generatedBaseBytes(size_t pairs, uint64_t seed) {
     Random random(seed);
     std::vector<std::string> heads;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/synonymbase.h"
 
@@ -10,6 +11,9 @@ namespace quorvel::bench {
 // holds at least minBytes bytes (or minWords words when given). Falls back
 // to generated words when the package is missing.
 std::string russianText(size_t minBytes, size_t minWords = 0);
+
+// The words of a text (runs of word characters), in order.
+std::vector<std::string> wordsOf(const std::string& text);
 
 // A synonym base of `pairs` generated entries: Cyrillic words of 4-12
 // letters, about 10% stem pairs and 5% two-word phrases, with repeated head

@@ -6,24 +6,16 @@
 #include "engine/base/synonymbase.h"
 #include "engine/host.h"
 #include "engine/util/random.h"
+#include "tests/support/basetext.h"
 #include "tests/support/tempdir.h"
 
 using namespace quorvel;
+using quorvel::test::baseOf;
+using quorvel::test::bytesOf;
 using quorvel::test::cp;
 using quorvel::test::TempDir;
 
 namespace {
-
-SynonymBase baseOf(const std::string& utf8, const std::string& name = "rus.txt") {
-    SynonymBase base;
-    base.setName(name);
-    base.loadFromBytes(cp(utf8));
-    return base;
-}
-
-std::string bytesOf(const SynonymBase& base) {
-    return cp1251::toUtf8(base.toBytes());
-}
 
 // Records what an operation does to the window's progress bar.
 struct RecordingHost : EngineHost {

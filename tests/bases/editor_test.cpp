@@ -4,30 +4,23 @@
 
 #include "bases/synonymeditor.h"
 #include "engine/base/synonymbase.h"
+#include "tests/support/basetext.h"
 #include "tests/support/tempdir.h"
 
 using namespace quorvel;
+using quorvel::test::baseOf;
+using quorvel::test::bytesOf;
 using quorvel::test::cp;
 
 namespace {
 
 using Words = std::vector<std::string>;
 
-SynonymBase baseOf(const std::string& utf8) {
-    SynonymBase base;
-    base.loadFromBytes(cp(utf8));
-    return base;
-}
-
 Words cps(std::initializer_list<const char*> utf8) {
     Words out;
     for (const char* s : utf8)
         out.push_back(cp(s));
     return out;
-}
-
-std::string bytesOf(const SynonymBase& base) {
-    return cp1251::toUtf8(base.toBytes());
 }
 
 // Selects the synonym by its text, as a click in the list does.

@@ -3,23 +3,15 @@
 #include "bases/basesearch.h"
 #include "bases/pairadder.h"
 #include "engine/base/synonymbase.h"
+#include "tests/support/basetext.h"
 #include "tests/support/tempdir.h"
 
 using namespace quorvel;
+using quorvel::test::baseOf;
+using quorvel::test::bytesOf;
 using quorvel::test::cp;
 
 namespace {
-
-SynonymBase baseOf(const std::string& utf8, const std::string& name = "rus.txt") {
-    SynonymBase base;
-    base.setName(name);
-    base.loadFromBytes(cp(utf8));
-    return base;
-}
-
-std::string bytesOf(const SynonymBase& base) {
-    return cp1251::toUtf8(base.toBytes());
-}
 
 } // namespace
 
