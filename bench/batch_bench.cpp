@@ -37,7 +37,8 @@ const BatchData& batchData() {
         fs::remove_all(d.folder);
         fs::create_directories(d.folder + "/data/baza");
         fs::create_directories(d.folder + "/in");
-        const std::vector<std::string> text = bench::wordsOf(bench::russianText(0, kWordsPerFile * 4));
+        const std::vector<std::string> text =
+            bench::wordsOf(bench::russianText(0, kWordsPerFile * 4));
 
         std::string base = bench::generatedBaseBytes(300000);
         std::set<std::string> seen;

@@ -19,7 +19,8 @@ WordTable wordsOfPage(const std::vector<PageElement>& elements) {
     size_t highest = 0;
     for (const PageElement& e : elements)
         if (e.isList)
-            highest = std::max(highest, static_cast<size_t>(std::strtoull(e.name.c_str(), nullptr, 10)));
+            highest =
+                std::max(highest, static_cast<size_t>(std::strtoull(e.name.c_str(), nullptr, 10)));
     WordTable words;
     for (size_t i = 1; i <= highest; ++i)
         words.append({});

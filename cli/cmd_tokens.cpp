@@ -2,8 +2,8 @@
 
 #include "cli/commands.h"
 #include "cli/context.h"
-#include "engine/engine.h"
 #include "cli/engineoptions.h"
+#include "engine/engine.h"
 
 namespace quorvel {
 namespace {
@@ -12,11 +12,21 @@ std::string escapeToken(const std::string& token) {
     std::string out;
     for (char c : token) {
         switch (c) {
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\\': out += "\\\\"; break;
-        default: out += c; break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        default:
+            out += c;
+            break;
         }
     }
     return out;

@@ -13,7 +13,8 @@ const std::vector<CliCommand>& cliCommands() {
          "--protect hides markup: 'list' the tag list, 'own' the lines of stop_t.txt\n"
          "(or the defaults \"<a\" and \"[url\").",
          runTokens},
-        {"base", "base stats|add A B|search WORD|dedup|merge FILE|convert FILE [--sep1 S] [--sep2 S]",
+        {"base",
+         "base stats|add A B|search WORD|dedup|merge FILE|convert FILE [--sep1 S] [--sep2 S]",
          "Works on the active base (settings key baza, or --set baza=NAME) and writes\n"
          "it back to its file, atomically, when a subcommand changed it. Words and\n"
          "separators are given in UTF-8; FILE is Windows-1251 text.\n"
@@ -42,8 +43,8 @@ const std::vector<CliCommand>& cliCommands() {
          "line per FILE: the result line ('Готово!  Отличие: P%, время обработки:\n"
          "...'), or the path itself when it is not a file (exit code 1). Ctrl-C stops\n"
          "inside the current line: the files done stay done, the current one is not\n"
-         "marked, and a replaced input is left untouched (exit code 130).\n"
-         QUORVEL_PROCESSING_OPTIONS_HELP "\n"
+         "marked, and a replaced input is left untouched (exit code "
+         "130).\n" QUORVEL_PROCESSING_OPTIONS_HELP "\n"
          "Here a bare --replace chooses the output; --replace=N sets «Заменять слова:».",
          runBatch},
         {"density",

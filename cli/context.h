@@ -16,7 +16,7 @@ class Engine;
 // the --set overrides applied, the output encoding, the seed and the
 // command's own arguments. Texts inside are Windows-1251.
 class CliContext {
-public:
+  public:
     CliContext(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
 
     std::string dataFolder;
@@ -50,7 +50,7 @@ public:
 
     std::ostream& out() { return out_; }
 
-private:
+  private:
     std::ostream& out_;
     std::ostream& err_;
 };

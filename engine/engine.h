@@ -22,7 +22,7 @@ namespace quorvel {
 // the stop flag and the random generator. The window (or the command-line
 // tool, or a test) owns one Engine and talks to it through EngineHost.
 class Engine {
-public:
+  public:
     // dataFolder ends without a slash; the base folder is dataFolder/baza.
     explicit Engine(std::string dataFolder, EngineHost* host = nullptr);
 
@@ -81,7 +81,7 @@ public:
     // `perekl`: loads the base named base().name().
     IoError perekl() { return baseFolder_.load(base_); }
 
-private:
+  private:
     EngineHost silentHost_;
     EngineHost* host_;
     std::string dataFolder_;

@@ -6,13 +6,13 @@ namespace quorvel {
 
 // The statistics labels of the main window («Статистика» group).
 enum class Stat {
-    CharsBefore,   // «Символов до обработки (без пробелов)»
-    CharsAfter,    // «Символов после обработки (без пробелов)»
-    WordsInText,   // «Всего слов в тексте»
-    WordsFound,    // «Найдено слов с синонимами»
-    Replaced,      // «Заменено синонимов в тексте»
-    Difference,    // «Отличие текста до/после обработки»
-    WordsSwapped   // «С помощью функции обмена, обменял слов»
+    CharsBefore, // «Символов до обработки (без пробелов)»
+    CharsAfter,  // «Символов после обработки (без пробелов)»
+    WordsInText, // «Всего слов в тексте»
+    WordsFound,  // «Найдено слов с синонимами»
+    Replaced,    // «Заменено синонимов в тексте»
+    Difference,  // «Отличие текста до/после обработки»
+    WordsSwapped // «С помощью функции обмена, обменял слов»
 };
 
 // Side lists of the main window that the engine fills.
@@ -27,7 +27,7 @@ enum class SideList {
 // main window implements it, the command-line tool and the tests use the
 // silent default. All texts are Windows-1251.
 class EngineHost {
-public:
+  public:
     virtual ~EngineHost() = default;
 
     // Progress bar of the main window.

@@ -12,7 +12,11 @@ enum class RunTarget : int {
     BatchTemplate = 33 // batch template, one finished line
 };
 
-inline int code(RunTarget t) { return static_cast<int>(t); }
-inline bool drivesProgress(RunTarget t) { return code(t) < 30; }
+inline int code(RunTarget t) {
+    return static_cast<int>(t);
+}
+inline bool drivesProgress(RunTarget t) {
+    return code(t) < 30;
+}
 
 } // namespace quorvel

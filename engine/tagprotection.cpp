@@ -31,11 +31,13 @@ void protectPair(std::string& text, const std::string& opening, const std::strin
 } // namespace
 
 std::vector<std::string> TagProtectionSettings::defaultListTags() {
-    return {"title", "h1",   "h2",     "h3",   "h4",     "b", "i",    "u",
+    return {"title", "h1",     "h2", "h3",  "h4",     "b",    "i", "u",
             "font",  "strong", "li", "div", "script", "span", "a", "form"};
 }
 
-std::vector<std::string> TagProtectionSettings::defaultOwnLines() { return {"<a", "[url"}; }
+std::vector<std::string> TagProtectionSettings::defaultOwnLines() {
+    return {"<a", "[url"};
+}
 
 std::string closingPatternFor(const std::string& opening) {
     if (opening.empty())

@@ -20,7 +20,7 @@ struct TagProtectionSettings {
 // The protected fragments: fragment k is the markup that "[m" + k + "]"
 // stands for in the tokenized text.
 class ProtectedFragments {
-public:
+  public:
     size_t count() const { return fragments_.size(); }
     const std::string& operator[](size_t k) const { return fragments_[k - 1]; }
     void clear() { fragments_.clear(); }
@@ -33,7 +33,7 @@ public:
     // Puts every fragment back in place of its placeholder (ignoring case).
     void restoreInto(std::string& text) const;
 
-private:
+  private:
     std::vector<std::string> fragments_;
 };
 

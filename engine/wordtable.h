@@ -11,7 +11,7 @@ namespace quorvel {
 // storage is kept between runs, so entries above count() may still hold
 // tokens of an earlier text.
 class WordTable {
-public:
+  public:
     size_t count() const { return count_; }
 
     // Token i, 1 <= i <= count(). Other engine stages write into tokens
@@ -37,7 +37,7 @@ public:
 
     void reserve(size_t n) { tokens_.reserve(n); }
 
-private:
+  private:
     std::vector<std::string> tokens_;
     size_t count_ = 0;
 };

@@ -7,7 +7,7 @@ namespace quorvel {
 // The data folder: the executable's folder followed by "data". Every data
 // path of the program is relative to it.
 class DataFolder {
-public:
+  public:
     explicit DataFolder(std::string path) : path_(std::move(path)) {}
 
     // The data folder beside the running executable.
@@ -20,7 +20,7 @@ public:
     // Creates the folder and its "baza" and "ords" subfolders when missing.
     bool ensureExists() const;
 
-private:
+  private:
     std::string path_;
 };
 

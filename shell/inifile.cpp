@@ -112,6 +112,8 @@ IoError IniFile::load(const std::string& path) {
     return {};
 }
 
-IoError IniFile::save(const std::string& path) const { return writeFileAtomically(path, toBytes()); }
+IoError IniFile::save(const std::string& path) const {
+    return writeFileAtomically(path, toBytes());
+}
 
 } // namespace quorvel

@@ -14,7 +14,7 @@ namespace quorvel {
 // verbatim (surrounding blanks trimmed). Unknown sections and keys survive a
 // load/save round trip, so every window can keep its keys in the same file.
 class IniFile {
-public:
+  public:
     void parse(std::string_view bytes);
     std::string toBytes() const;
 
@@ -25,7 +25,7 @@ public:
     IoError load(const std::string& path);
     IoError save(const std::string& path) const;
 
-private:
+  private:
     struct Entry {
         std::string key;
         std::string value;

@@ -11,16 +11,30 @@ std::string wrap(const std::string& open, const std::string& selection, const st
 }
 } // namespace
 
-std::string paragraph(const std::string& s) { return wrap("<p>", s, "</p>"); }
-std::string bold(const std::string& s) { return wrap("<b>", s, "</b>"); }
-std::string italic(const std::string& s) { return wrap("<i>", s, "</i>"); }
-std::string lineBreak() { return "<br>"; }
-std::string comment(const std::string& s) { return wrap("<!--", s, "-->"); }
+std::string paragraph(const std::string& s) {
+    return wrap("<p>", s, "</p>");
+}
+std::string bold(const std::string& s) {
+    return wrap("<b>", s, "</b>");
+}
+std::string italic(const std::string& s) {
+    return wrap("<i>", s, "</i>");
+}
+std::string lineBreak() {
+    return "<br>";
+}
+std::string comment(const std::string& s) {
+    return wrap("<!--", s, "-->");
+}
 std::string heading(const std::string& tag, const std::string& s) {
     return wrap("<" + tag + ">", s, "</" + tag + ">");
 }
-std::string link(const std::string& s) { return wrap("<a href=\"http://\">", s, "</a>"); }
-std::string center(const std::string& s) { return wrap("<center>", s, "</center>"); }
+std::string link(const std::string& s) {
+    return wrap("<a href=\"http://\">", s, "</a>");
+}
+std::string center(const std::string& s) {
+    return wrap("<center>", s, "</center>");
+}
 
 std::string font(int sizeIndex, const std::string& s) {
     const std::string size = sizeIndex == 0 ? std::string() : std::to_string(sizeIndex);
@@ -41,17 +55,22 @@ std::string withSaveExtension(const std::string& fileName, int filterIndex) {
     if (dot != std::string::npos)
         return fileName;
     switch (filterIndex) {
-    case 1: return fileName + ".txt";
-    case 2: return fileName + ".doc";
-    case 3: return fileName + ".rtf";
-    default: return fileName;
+    case 1:
+        return fileName + ".txt";
+    case 2:
+        return fileName + ".doc";
+    case 3:
+        return fileName + ".rtf";
+    default:
+        return fileName;
     }
 }
 
 DocumentKind documentKindOf(const std::string& fileName) {
     auto endsWith = [&](const char* tail) {
         const std::string t(tail);
-        return fileName.size() >= t.size() && fileName.compare(fileName.size() - t.size(), t.size(), t) == 0;
+        return fileName.size() >= t.size() &&
+               fileName.compare(fileName.size() - t.size(), t.size(), t) == 0;
     };
     if (endsWith(".rtf"))
         return DocumentKind::Rtf;

@@ -8,14 +8,14 @@ namespace quorvel {
 // the upper text. Texts pass through unchanged in any encoding.
 namespace markup {
 
-std::string paragraph(const std::string& selection);  // <p>…</p>
-std::string bold(const std::string& selection);       // <b>…</b>
-std::string italic(const std::string& selection);     // <i>…</i>
-std::string lineBreak();                              // <br>
-std::string comment(const std::string& selection);    // <!--…-->
+std::string paragraph(const std::string& selection);                       // <p>…</p>
+std::string bold(const std::string& selection);                            // <b>…</b>
+std::string italic(const std::string& selection);                          // <i>…</i>
+std::string lineBreak();                                                   // <br>
+std::string comment(const std::string& selection);                         // <!--…-->
 std::string heading(const std::string& tag, const std::string& selection); // <h1>…</h1>
-std::string link(const std::string& selection);       // <a href="http://">…</a>
-std::string center(const std::string& selection);     // <center>…</center>
+std::string link(const std::string& selection);   // <a href="http://">…</a>
+std::string center(const std::string& selection); // <center>…</center>
 // <font size="N" color=""> with N the font-size list index, empty for 0.
 std::string font(int sizeIndex, const std::string& selection);
 // "#RRGGBB" in upper-case hexadecimal.

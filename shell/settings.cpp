@@ -26,7 +26,9 @@ std::string Settings::readString(std::string_view key, std::string_view fallback
     return v ? *v : std::string(fallback);
 }
 
-void Settings::writeBool(std::string_view key, bool value) { writeInt(key, value ? 1 : 0); }
+void Settings::writeBool(std::string_view key, bool value) {
+    writeInt(key, value ? 1 : 0);
+}
 
 void Settings::writeInt(std::string_view key, int value) {
     ini_.setValue(kSection, key, std::to_string(value));

@@ -12,7 +12,7 @@ namespace quorvel {
 // (Windows-1251). A missing file or key, or a number that does not parse,
 // yields the caller's default.
 class Settings {
-public:
+  public:
     static constexpr std::string_view kSection = "nastroyki";
 
     IoError load(const std::string& path) { return ini_.load(path); }
@@ -30,7 +30,7 @@ public:
     IniFile& ini() { return ini_; }
     const IniFile& ini() const { return ini_; }
 
-private:
+  private:
     IniFile ini_;
 };
 

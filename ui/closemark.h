@@ -8,13 +8,13 @@ namespace quorvel {
 // black otherwise.
 class CloseMark : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit CloseMark(QWidget* parent);
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -13,8 +13,8 @@ ClosePrompt::ClosePrompt(QWidget* parent) : QFrame(parent) {
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Закрыть программу \"Quorvel\"?"), this),
-                      0, Qt::AlignHCenter);
+    layout->addWidget(new QLabel(QStringLiteral("Закрыть программу \"Quorvel\"?"), this), 0,
+                      Qt::AlignHCenter);
     auto* buttons = new QHBoxLayout;
     yes_ = new QPushButton(QStringLiteral("Да"), this);
     no_ = new QPushButton(QStringLiteral("Нет"), this);

@@ -10,7 +10,7 @@ namespace quorvel {
 // over the main window instead of closing at once.
 class ClosePrompt : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit ClosePrompt(QWidget* parent);
 
     QPushButton* yesButton() const { return yes_; }
@@ -19,11 +19,11 @@ public:
     // Centres the panel in its parent.
     void centre();
 
-signals:
+  signals:
     void confirmed();
     void cancelled();
 
-private:
+  private:
     QPushButton* yes_;
     QPushButton* no_;
 };

@@ -11,7 +11,7 @@ namespace quorvel {
 // "Отличие до/после: ").
 class HeaderStrip : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit HeaderStrip(QWidget* parent);
 
     void setSection(int index, const QString& text);
@@ -19,7 +19,7 @@ public:
     // Back to "…: 0" in every section ("0/0" for the difference).
     void reset();
 
-private:
+  private:
     QLabel* sections_[4];
 };
 

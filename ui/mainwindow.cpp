@@ -2,8 +2,9 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -19,7 +20,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
-#include <QComboBox>
 
 #include "shell/qt/qtext.h"
 #include "ui/appicon.h"
@@ -28,12 +28,12 @@
 #include "ui/headerstrip.h"
 #include "ui/sidepanel.h"
 #include "ui/tabs/basestab.h"
-#include "ui/templatepanel.h"
 #include "ui/tabs/interfacetab.h"
 #include "ui/tabs/noticesettings.h"
 #include "ui/tabs/servicestab.h"
 #include "ui/tabs/stopwordstab.h"
 #include "ui/tabs/synonymstab.h"
+#include "ui/templatepanel.h"
 #include "ui/usermessages.h"
 #include "ui/windowhost.h"
 
@@ -49,9 +49,9 @@ MainWindow::MainWindow(const MainWindowContext& context, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(appIcon());
     buildUi();
-    host_ = std::make_unique<WindowHost>(WindowHost::Widgets{
-        progress_, synonymsTab_, header_, wordsWithout_, wordsWith_, templateSynonyms_,
-        synonymWindow_});
+    host_ = std::make_unique<WindowHost>(WindowHost::Widgets{progress_, synonymsTab_, header_,
+                                                             wordsWithout_, wordsWith_,
+                                                             templateSynonyms_, synonymWindow_});
     engine_.setHost(host_.get());
     installFeatures();
     startUp();
@@ -187,8 +187,10 @@ QWidget* MainWindow::buildSidePanels() {
 
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
-    connect(file->addAction(QStringLiteral("Открыть")), &QAction::triggered, this, &MainWindow::openText);
-    connect(file->addAction(QStringLiteral("Сохранить")), &QAction::triggered, this, &MainWindow::saveText);
+    connect(file->addAction(QStringLiteral("Открыть")), &QAction::triggered, this,
+            &MainWindow::openText);
+    connect(file->addAction(QStringLiteral("Сохранить")), &QAction::triggered, this,
+            &MainWindow::saveText);
     file->addSeparator();
     QAction* quit = file->addAction(QStringLiteral("Выход"));
     connect(quit, &QAction::triggered, this, &MainWindow::showClosePrompt);
@@ -290,6 +292,8 @@ void MainWindow::showClosePrompt() {
     closePrompt_->show();
 }
 
-void MainWindow::cancelClose() { closePrompt_->hide(); }
+void MainWindow::cancelClose() {
+    closePrompt_->hide();
+}
 
 } // namespace quorvel

@@ -53,7 +53,7 @@ struct MainWindowContext {
 // and the settings store that the other windows share.
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(const MainWindowContext& context, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -87,7 +87,7 @@ public:
     // Rewrites the caption of the base's group from the base.
     void updateBaseCaption();
 
-public slots:
+  public slots:
     // The close prompt: toggled by the close button, shown by «Выход».
     void requestClose();
     void showClosePrompt();
@@ -126,7 +126,7 @@ public slots:
     // Shows the pop-up notice with these lines (unless notices are off).
     void notify(const QStringList& lines, bool clearFirst = true);
 
-signals:
+  signals:
     // «Очистить все окна» ran; windows of later features reset themselves.
     void windowsCleared();
     // Start-up finished: settings, lists and the base are loaded.
@@ -135,7 +135,7 @@ signals:
     // into settings() now.
     void savingSettings();
 
-public:
+  public:
     // The text that «Отменить последнюю операцию» brings back.
     QString undoText() const { return undoText_; }
     void storeUndo();
@@ -161,12 +161,12 @@ public:
     // Copies the widgets' options into the engine's options.
     void syncEngineOptions();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void buildUi();
     void installFeatures();
     void addTab(QWidget* page, const QString& title);

@@ -3,6 +3,7 @@
 // mark-up insertion, the status clock and the pop-up notices.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
@@ -19,7 +20,6 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QWebEngineView>
-#include <QCheckBox>
 
 #include "engine/util/fileio.h"
 #include "shell/markup.h"
@@ -53,10 +53,10 @@ void MainWindow::buildToolBar() {
         QStringLiteral("Отменить последнюю операцию"), &MainWindow::undoLastOperation);
     add(QStyle::SP_FileDialogContentsView, QStringLiteral("Копировать"),
         QStringLiteral("Скопировать все"), &MainWindow::copyAll);
-    add(QStyle::SP_DialogApplyButton, QStringLiteral("Вставить"),
-        QStringLiteral("Вставить все"), &MainWindow::pasteAll);
-    add(QStyle::SP_DialogDiscardButton, QStringLiteral("Вырезать"),
-        QStringLiteral("Вырезать все"), &MainWindow::cutAll);
+    add(QStyle::SP_DialogApplyButton, QStringLiteral("Вставить"), QStringLiteral("Вставить все"),
+        &MainWindow::pasteAll);
+    add(QStyle::SP_DialogDiscardButton, QStringLiteral("Вырезать"), QStringLiteral("Вырезать все"),
+        &MainWindow::cutAll);
     wrapAction_ = add(QStyle::SP_BrowserReload, QStringLiteral("Перенос"),
                       QStringLiteral("Перенос по словам"), &MainWindow::toggleWordWrap);
     wrapAction_->setCheckable(true);
@@ -70,8 +70,8 @@ void MainWindow::buildToolBar() {
     toolBar_->addSeparator();
     add(QStyle::SP_DialogOpenButton, QStringLiteral("Открыть"), QStringLiteral("Открыть текст"),
         &MainWindow::openText);
-    add(QStyle::SP_DialogSaveButton, QStringLiteral("Сохранить"),
-        QStringLiteral("Сохранить текст"), &MainWindow::saveText);
+    add(QStyle::SP_DialogSaveButton, QStringLiteral("Сохранить"), QStringLiteral("Сохранить текст"),
+        &MainWindow::saveText);
     add(QStyle::SP_FileDialogDetailedView, QStringLiteral("WORD"),
         QStringLiteral("Откроет WORD и передаст в него текст для проверки на ошибки."),
         &MainWindow::handToWordProcessor);
@@ -79,9 +79,12 @@ void MainWindow::buildToolBar() {
 
 void MainWindow::buildEditMenus() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Правка"));
-    connect(edit->addAction(QStringLiteral("Вырезать")), &QAction::triggered, upperText_, &QTextEdit::cut);
-    connect(edit->addAction(QStringLiteral("Копировать")), &QAction::triggered, upperText_, &QTextEdit::copy);
-    connect(edit->addAction(QStringLiteral("Вставить")), &QAction::triggered, upperText_, &QTextEdit::paste);
+    connect(edit->addAction(QStringLiteral("Вырезать")), &QAction::triggered, upperText_,
+            &QTextEdit::cut);
+    connect(edit->addAction(QStringLiteral("Копировать")), &QAction::triggered, upperText_,
+            &QTextEdit::copy);
+    connect(edit->addAction(QStringLiteral("Вставить")), &QAction::triggered, upperText_,
+            &QTextEdit::paste);
     connect(edit->addAction(QStringLiteral("Удалить")), &QAction::triggered, this,
             [this] { upperText_->textCursor().removeSelectedText(); });
     connect(edit->addAction(QStringLiteral("Выделить все")), &QAction::triggered, upperText_,
@@ -114,10 +117,13 @@ void MainWindow::updateClock() {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale;
     clockLabel_->setText(locale.toString(now.time(), QLocale::ShortFormat));
-    dateLabel_->setText(QStringLiteral("Дата ") + locale.toString(now.date(), QLocale::ShortFormat));
+    dateLabel_->setText(QStringLiteral("Дата ") +
+                        locale.toString(now.date(), QLocale::ShortFormat));
 }
 
-void MainWindow::storeUndo() { undoText_ = upperText_->toPlainText(); }
+void MainWindow::storeUndo() {
+    undoText_ = upperText_->toPlainText();
+}
 
 void MainWindow::setUpperText(const QString& text) {
     upperText_->setPlainText(text);
@@ -153,7 +159,9 @@ void MainWindow::undoLastOperation() {
     undoText_ = current;
 }
 
-void MainWindow::copyAll() { QApplication::clipboard()->setText(upperText_->toPlainText()); }
+void MainWindow::copyAll() {
+    QApplication::clipboard()->setText(upperText_->toPlainText());
+}
 
 void MainWindow::pasteAll() {
     storeUndo();
@@ -179,7 +187,9 @@ void MainWindow::toggleWordWrap() {
     applyWordWrap();
 }
 
-int MainWindow::upperAreaTop() const { return upperText_->mapTo(this, QPoint(0, 0)).y(); }
+int MainWindow::upperAreaTop() const {
+    return upperText_->mapTo(this, QPoint(0, 0)).y();
+}
 
 void MainWindow::setUpperAreaHeight(int h) {
     const QList<int> sizes = textSplitter_->sizes();
@@ -188,9 +198,15 @@ void MainWindow::setUpperAreaHeight(int h) {
     textSplitter_->setSizes({h, total - h});
 }
 
-void MainWindow::expandLowerArea() { setUpperAreaHeight(35); }
-void MainWindow::expandUpperArea() { setUpperAreaHeight(height() - upperAreaTop() - 120); }
-void MainWindow::centreAreas() { setUpperAreaHeight((height() - upperAreaTop() - 140) / 2); }
+void MainWindow::expandLowerArea() {
+    setUpperAreaHeight(35);
+}
+void MainWindow::expandUpperArea() {
+    setUpperAreaHeight(height() - upperAreaTop() - 120);
+}
+void MainWindow::centreAreas() {
+    setUpperAreaHeight((height() - upperAreaTop() - 140) / 2);
+}
 
 void MainWindow::openText() {
     const QString file = QFileDialog::getOpenFileName(
@@ -294,8 +310,9 @@ void MainWindow::insertMarkup(const QString& kind, const QString& argument) {
 NoticeWindow::Look MainWindow::noticeLook() const {
     const auto& colours = InterfaceTab::colourList();
     auto colour = [&](int i) { return colours[qBound(0, i, int(colours.size()) - 1)]; };
-    return {options_.pokaz1, static_cast<NoticeWindow::Position>(options_.pokaz2),
-            colour(options_.pokaz3), colour(options_.pokaz4), options_.pokaz15, options_.pokaz10};
+    return {options_.pokaz1,         static_cast<NoticeWindow::Position>(options_.pokaz2),
+            colour(options_.pokaz3), colour(options_.pokaz4),
+            options_.pokaz15,        options_.pokaz10};
 }
 
 void MainWindow::notify(const QStringList& lines, bool clearFirst) {

@@ -17,8 +17,8 @@
 #include "engine/util/fileio.h"
 #include "shell/qt/qtext.h"
 #include "ui/closeprompt.h"
-#include "ui/modesmenu.h"
 #include "ui/mainwindow.h"
+#include "ui/modesmenu.h"
 #include "ui/tabs/basestab.h"
 #include "ui/tabs/interfacetab.h"
 #include "ui/tabs/noticesettings.h"
@@ -33,7 +33,8 @@ void MainWindow::startUp() {
     canClose_ = false;
     if (marker_.checkAndSet())
         messages_->warning(
-            this, QStringLiteral("Программа Синонимайзер уже работает, или была завершена некоректно!"));
+            this,
+            QStringLiteral("Программа Синонимайзер уже работает, или была завершена некоректно!"));
 
     pageView_->setUrl(QUrl(QStringLiteral("about:blank")));
     data_.ensureExists();
@@ -114,8 +115,8 @@ void MainWindow::applyOptions() {
     i->bold->setChecked(o.memobold);
 
     const QString baseName = fromCp1251(o.baza);
-    const int item = basesTab_->baseSelector->findText(baseName, Qt::MatchExactly |
-                                                                     Qt::MatchCaseSensitive);
+    const int item =
+        basesTab_->baseSelector->findText(baseName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (item >= 0) {
         const QSignalBlocker blocker(basesTab_->baseSelector);
         basesTab_->baseSelector->setCurrentIndex(item);

@@ -42,16 +42,21 @@ namespace {
 
 const QColor kCream(255, 251, 240);
 
-QString statText(const SynonymsTab* tab, Stat which) { return tab->statLabel(which)->text(); }
+QString statText(const SynonymsTab* tab, Stat which) {
+    return tab->statLabel(which)->text();
+}
 
 } // namespace
 
 void MainWindow::buildProcessingCommands() {
-    runAction_ = new QAction(style()->standardIcon(QStyle::SP_MediaPlay), QStringLiteral("Запуск"), this);
+    runAction_ =
+        new QAction(style()->standardIcon(QStyle::SP_MediaPlay), QStringLiteral("Запуск"), this);
     runAction_->setToolTip(QStringLiteral("Запустить обработку"));
     connect(runAction_, &QAction::triggered, this, &MainWindow::runProcessing);
-    doneAction_ = new QAction(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Готово"), this);
-    doneAction_->setToolTip(QStringLiteral("Готово! Текст будет обработан и скопирован в буфер обмена"));
+    doneAction_ = new QAction(style()->standardIcon(QStyle::SP_DialogOkButton),
+                              QStringLiteral("Готово"), this);
+    doneAction_->setToolTip(
+        QStringLiteral("Готово! Текст будет обработан и скопирован в буфер обмена"));
     connect(doneAction_, &QAction::triggered, this, &MainWindow::assembleResultText);
     templateAction_ = new QAction(style()->standardIcon(QStyle::SP_FileDialogListView),
                                   QStringLiteral("Шаблон"), this);
@@ -78,7 +83,8 @@ void MainWindow::buildProcessingCommands() {
         });
 
     // The template panel: «clear», the character buttons and their keys.
-    connect(templatePanel_->clearButton(), &QPushButton::clicked, this, &MainWindow::clearTemplateMarks);
+    connect(templatePanel_->clearButton(), &QPushButton::clicked, this,
+            &MainWindow::clearTemplateMarks);
     connect(templatePanel_, &TemplatePanel::characterRequested, this,
             &MainWindow::insertTemplateCharacter);
     const std::pair<QKeySequence, QString> keys[] = {
@@ -97,15 +103,16 @@ void MainWindow::buildProcessingCommands() {
 
     pageView_->settings()->setDefaultTextEncoding(QStringLiteral("windows-1251"));
     connect(pageView_, &QWebEngineView::loadFinished, this, [this](bool) {
-        if (pageView_->url() == QUrl::fromLocalFile(QString::fromStdString(data_.file("temp.html"))))
+        if (pageView_->url() ==
+            QUrl::fromLocalFile(QString::fromStdString(data_.file("temp.html"))))
             browserMode_ = 1;
     });
 }
 
 QList<QCheckBox*> MainWindow::modeCheckBoxes() const {
     const SynonymsTab* s = synonymsTab_;
-    return {s->numbers,   s->manualChoice, s->rememberChosen, s->shortWords, s->keepInSup,
-            s->twoWords,  s->threeWords,   s->simpleReplace,  s->morpho};
+    return {s->numbers,  s->manualChoice, s->rememberChosen, s->shortWords, s->keepInSup,
+            s->twoWords, s->threeWords,   s->simpleReplace,  s->morpho};
 }
 
 ModeOptions MainWindow::modeOptionsFromWidgets() const {
@@ -125,9 +132,9 @@ ModeOptions MainWindow::modeOptionsFromWidgets() const {
 
 void MainWindow::showModeOptions(const ProcessingOptions& o) {
     const QList<QCheckBox*> boxes = modeCheckBoxes();
-    const bool values[] = {o.mode.numbers,      o.mode.manualChoice, o.mode.rememberChoices,
-                           o.mode.shortWords,   o.mode.collectChosen, o.mode.twoWords,
-                           o.mode.threeWords,   o.mode.simpleReplace, o.mode.morpho};
+    const bool values[] = {o.mode.numbers,    o.mode.manualChoice,  o.mode.rememberChoices,
+                           o.mode.shortWords, o.mode.collectChosen, o.mode.twoWords,
+                           o.mode.threeWords, o.mode.simpleReplace, o.mode.morpho};
     for (int i = 0; i < boxes.size(); ++i) {
         const QSignalBlocker blocker(boxes[i]);
         boxes[i]->setChecked(values[i]);
@@ -240,7 +247,8 @@ void MainWindow::runProcessing() {
     setStatusCaption(QStringLiteral("идет подготовка к обработке"));
     setStatusCaption(QStringLiteral("идет обработка"));
 
-    const PageRunResult run = processingRun(engine_, toEngineText(text), havePrevious ? &previous : nullptr);
+    const PageRunResult run =
+        processingRun(engine_, toEngineText(text), havePrevious ? &previous : nullptr);
     if (run.error.failed())
         showIoError(run.error);
     if (IoError e = writePageFile(engine_, run.page); e.failed()) {

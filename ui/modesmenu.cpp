@@ -30,15 +30,17 @@ ModesMenu::ModesMenu(QWidget* parent) : QObject(parent) {
         connect(a, &QAction::triggered, this, [this, mode] { emit modeChosen(mode); });
         items_[mode] = a;
     }
-    QAction* custom = menu_->addAction(modePicture(kCustomModePicture), fromCp1251(customModeItem()));
+    QAction* custom =
+        menu_->addAction(modePicture(kCustomModePicture), fromCp1251(customModeItem()));
     custom->setCheckable(true);
     custom->setEnabled(false);
     custom->setChecked(true);
     group_->addAction(custom);
     items_[ProcessingMode::Custom] = custom;
     menu_->addSeparator();
-    connect(menu_->addAction(modePicture(kCustomModePicture), QStringLiteral("Установить все галочки")),
-            &QAction::triggered, this, [this] { emit setAllRequested(true); });
+    connect(
+        menu_->addAction(modePicture(kCustomModePicture), QStringLiteral("Установить все галочки")),
+        &QAction::triggered, this, [this] { emit setAllRequested(true); });
     connect(menu_->addAction(modePicture(kCustomModePicture), QStringLiteral("Убрать все галочки")),
             &QAction::triggered, this, [this] { emit setAllRequested(false); });
     button_->setMenu(menu_);

@@ -17,7 +17,7 @@ namespace quorvel {
 // that tick or untick every option. The button's picture shows the mode.
 class ModesMenu : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit ModesMenu(QWidget* parent);
 
     QToolButton* button() const { return button_; }
@@ -26,11 +26,11 @@ public:
     // Shows the indicator's tick and picture.
     void show(const ModeIndicator& indicator);
 
-signals:
+  signals:
     void modeChosen(ProcessingMode mode);
     void setAllRequested(bool on);
 
-private:
+  private:
     QToolButton* button_;
     QMenu* menu_;
     QActionGroup* group_;

@@ -15,7 +15,7 @@ namespace quorvel {
 // clicked.
 class NoticeWindow : public QFrame {
     Q_OBJECT
-public:
+  public:
     enum Position { Left = 0, Right = 1, Centre = 2 };
     struct Look {
         bool enabled = true; // «Показывать всплывающее окно»
@@ -36,10 +36,10 @@ public:
     // Shows the lines with the given look, unless notices are off.
     void showNotice(const Look& look);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void tick();
     void place(Position position);
     void dismiss();

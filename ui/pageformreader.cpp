@@ -1,10 +1,10 @@
 #include "ui/pageformreader.h"
 
 #include <QEventLoop>
-#include <memory>
 #include <QTimer>
 #include <QVariant>
 #include <QWebEnginePage>
+#include <memory>
 
 #include "shell/qt/qtext.h"
 

@@ -25,6 +25,8 @@ SidePanel::SidePanel(const QString& title, QCheckBox* option, QWidget* parent)
     follow();
 }
 
-void SidePanel::follow() { setFixedWidth(option_->isChecked() ? 200 : 1); }
+void SidePanel::follow() {
+    setFixedWidth(option_->isChecked() ? 200 : 1);
+}
 
 } // namespace quorvel

@@ -14,7 +14,7 @@ class CloseMark;
 // (200 when shown, 1 when not); the close mark unticks that option.
 class SidePanel : public QWidget {
     Q_OBJECT
-public:
+  public:
     SidePanel(const QString& title, QCheckBox* option, QWidget* parent);
 
     QVBoxLayout* content() const { return content_; }
@@ -23,7 +23,7 @@ public:
     // Follows the option: 200 pixels wide when it is ticked, 1 otherwise.
     void follow();
 
-private:
+  private:
     QCheckBox* option_;
     QVBoxLayout* content_;
     CloseMark* close_;

@@ -17,13 +17,11 @@ TemplatePanel::TemplatePanel(QWidget* parent) : QWidget(parent) {
     layout->addWidget(clear_);
 
     auto* characters = new QGridLayout;
-    const QString buttons[][2] = {{QStringLiteral(" { "), QStringLiteral("{")},
-                                  {QStringLiteral(" } "), QStringLiteral("}")},
-                                  {QStringLiteral(" [ "), QStringLiteral("[")},
-                                  {QStringLiteral(" ] "), QStringLiteral("]")},
-                                  {QStringLiteral(" < "), QStringLiteral("<")},
-                                  {QStringLiteral(" > "), QStringLiteral(">")},
-                                  {QStringLiteral(" | "), QStringLiteral("|")}};
+    const QString buttons[][2] = {
+        {QStringLiteral(" { "), QStringLiteral("{")}, {QStringLiteral(" } "), QStringLiteral("}")},
+        {QStringLiteral(" [ "), QStringLiteral("[")}, {QStringLiteral(" ] "), QStringLiteral("]")},
+        {QStringLiteral(" < "), QStringLiteral("<")}, {QStringLiteral(" > "), QStringLiteral(">")},
+        {QStringLiteral(" | "), QStringLiteral("|")}};
     int cell = 0;
     for (const auto& b : buttons) {
         auto* button = new QPushButton(b[0], this);

@@ -12,7 +12,7 @@ namespace quorvel {
 // button «Слово для шаблона».
 class TemplatePanel : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TemplatePanel(QWidget* parent);
 
     QListWidget* synonyms() const { return synonyms_; }
@@ -21,11 +21,11 @@ public:
 
     static QString restingCaption() { return QStringLiteral("Слово для шаблона"); }
 
-signals:
+  signals:
     // A character button: insert this character at the caret.
     void characterRequested(const QString& character);
 
-private:
+  private:
     QPushButton* clear_;
     QListWidget* synonyms_;
     QPushButton* templateWord_;

@@ -10,7 +10,7 @@ namespace quorvel {
 // QMessageBox directly so that tests can record the messages instead of
 // blocking on a modal box.
 class UserMessages {
-public:
+  public:
     virtual ~UserMessages() = default;
     virtual void warning(QWidget* parent, const QString& text);
     virtual void error(QWidget* parent, const QString& text);

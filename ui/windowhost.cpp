@@ -15,7 +15,9 @@ namespace {
 constexpr int kPumpIntervalMs = 30;
 }
 
-WindowHost::WindowHost(const Widgets& widgets) : w_(widgets) { sincePump_.start(); }
+WindowHost::WindowHost(const Widgets& widgets) : w_(widgets) {
+    sincePump_.start();
+}
 
 void WindowHost::setProgressMaximum(long long max) {
     progressShift_ = 0;
@@ -53,10 +55,14 @@ void WindowHost::setStatusSection(int index, const std::string& text) {
 
 QListWidget* WindowHost::listFor(SideList list) const {
     switch (list) {
-    case SideList::WordsWithoutSynonyms: return w_.wordsWithout;
-    case SideList::WordsWithSynonyms: return w_.wordsWith;
-    case SideList::TemplateSynonyms: return w_.templateSynonyms;
-    case SideList::SynonymWindow: return w_.synonymWindow;
+    case SideList::WordsWithoutSynonyms:
+        return w_.wordsWithout;
+    case SideList::WordsWithSynonyms:
+        return w_.wordsWith;
+    case SideList::TemplateSynonyms:
+        return w_.templateSynonyms;
+    case SideList::SynonymWindow:
+        return w_.synonymWindow;
     }
     return nullptr;
 }

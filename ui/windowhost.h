@@ -17,7 +17,7 @@ class SynonymsTab;
 // header strip and side lists, and an event pump that lets the window
 // breathe every few milliseconds during long work.
 class WindowHost : public EngineHost {
-public:
+  public:
     struct Widgets {
         QProgressBar* progress = nullptr;
         SynonymsTab* synonyms = nullptr;
@@ -40,7 +40,7 @@ public:
     void appendToSideList(SideList list, const std::string& line) override;
     void clearSideList(SideList list) override;
 
-private:
+  private:
     QListWidget* listFor(SideList list) const;
 
     Widgets w_;

@@ -82,8 +82,9 @@ std::string generatedBaseBytes(size_t pairs, uint64_t seed) {
     out.reserve(pairs * 20);
     for (size_t i = 0; i < pairs; ++i) {
         // Half the pairs reuse an earlier head word, as thesauri do.
-        std::string left = (!heads.empty() && random.below(2)) ? heads[random.below(int(heads.size()))]
-                                                               : randomWord(random);
+        std::string left = (!heads.empty() && random.below(2))
+                               ? heads[random.below(int(heads.size()))]
+                               : randomWord(random);
         if (heads.size() < 200000)
             heads.push_back(left);
         const int kind = random.below(100);

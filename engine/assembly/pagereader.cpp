@@ -45,9 +45,8 @@ bool attribute(std::string_view tag, std::string_view name, std::string& value) 
         if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
             const char quote = tag[p];
             const size_t end = tag.find(quote, p + 1);
-            value = htmlUnescaped(tag.substr(p + 1, end == std::string_view::npos
-                                                        ? std::string_view::npos
-                                                        : end - p - 1));
+            value = htmlUnescaped(tag.substr(
+                p + 1, end == std::string_view::npos ? std::string_view::npos : end - p - 1));
         } else {
             size_t end = p;
             while (end < tag.size() && tag[end] != ' ' && tag[end] != '>' && tag[end] != '/')
@@ -93,12 +92,18 @@ std::string htmlUnescaped(std::string_view text) {
         }
         const std::string_view ref = text.substr(i + 1, semi - i - 1);
         char32_t cp = 0;
-        if (ref == "amp") cp = '&';
-        else if (ref == "lt") cp = '<';
-        else if (ref == "gt") cp = '>';
-        else if (ref == "quot") cp = '"';
-        else if (ref == "apos") cp = '\'';
-        else if (ref == "nbsp") cp = 0xA0;
+        if (ref == "amp")
+            cp = '&';
+        else if (ref == "lt")
+            cp = '<';
+        else if (ref == "gt")
+            cp = '>';
+        else if (ref == "quot")
+            cp = '"';
+        else if (ref == "apos")
+            cp = '\'';
+        else if (ref == "nbsp")
+            cp = 0xA0;
         else if (ref.size() > 1 && ref[0] == '#') {
             const bool hex = ref[1] == 'x' || ref[1] == 'X';
             cp = static_cast<char32_t>(
@@ -121,9 +126,9 @@ std::vector<PageElement> readPageElements(std::string_view page) {
     if (formStart == std::string_view::npos)
         return elements;
     const size_t formEnd = findNoCase(page, "</form", formStart);
-    const std::string_view form = page.substr(formStart, formEnd == std::string_view::npos
-                                                             ? std::string_view::npos
-                                                             : formEnd - formStart);
+    const std::string_view form =
+        page.substr(formStart, formEnd == std::string_view::npos ? std::string_view::npos
+                                                                 : formEnd - formStart);
     size_t at = tagEnd(form, 0);
     constexpr size_t kNoList = SIZE_MAX;
     size_t open = kNoList; // index of the open choice list

@@ -75,7 +75,8 @@ AssemblyResult assembleResult(const std::vector<PageElement>& elements, WordTabl
         if (i % kPumpEvery == 0) {
             host.setProgress(static_cast<long long>(i));
             host.setStat(Stat::Replaced, std::to_string(r.changedCount));
-            host.setStatusSection(2, w1251("Заменено синонимов: ") + std::to_string(r.changedCount));
+            host.setStatusSection(2,
+                                  w1251("Заменено синонимов: ") + std::to_string(r.changedCount));
             host.pumpEvents();
         }
     }
@@ -83,11 +84,10 @@ AssemblyResult assembleResult(const std::vector<PageElement>& elements, WordTabl
     host.setStat(Stat::Replaced, std::to_string(r.changedCount));
     host.setStatusSection(2, w1251("Заменено синонимов: ") + std::to_string(r.changedCount));
 
-    const long long percent =
-        input.wordCount > 0 ? r.changedCount * 100 / input.wordCount : 0;
+    const long long percent = input.wordCount > 0 ? r.changedCount * 100 / input.wordCount : 0;
     const size_t slash = input.differenceText.find('/');
     r.differenceText = (slash == std::string::npos ? input.differenceText + "/"
-                                                    : input.differenceText.substr(0, slash + 1)) +
+                                                   : input.differenceText.substr(0, slash + 1)) +
                        std::to_string(percent) + "%";
     host.setStat(Stat::Difference, r.differenceText);
     host.setStatusSection(3, w1251("Отличие до/после: ") + r.differenceText);

@@ -17,14 +17,14 @@ struct AssemblyInput {
     bool collectChosen = false;    // «Отбирать выбранные в sup.txt»
     std::string baseName;          // the active base, for otborchik
     long long wordCount = 0;       // «Всего слов в тексте»
-    long long swapShown = 0;       // «С помощью функции обмена, обменял слов»
-    std::string differenceText;    // «Отличие текста до/после обработки» as shown
+    long long swapShown = 0; // «С помощью функции обмена, обменял слов»
+    std::string differenceText; // «Отличие текста до/после обработки» as shown
 };
 
 // The rebuilt text and everything the window shows about it.
 struct AssemblyResult {
-    std::string text;                       // decoded and trimmed
-    long long changedCount = 0;             // «Заменено синонимов в тексте»
+    std::string text;           // decoded and trimmed
+    long long changedCount = 0; // «Заменено синонимов в тексте»
     std::vector<std::string> replacedWords; // to underline, in page order
     std::vector<std::string> supLines;      // lines for "sup.txt", in page order
     std::string differenceText;             // "N%/M%"

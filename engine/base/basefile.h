@@ -10,7 +10,7 @@ class SynonymBase;
 
 // The base files in the base folder (data folder + "baza/").
 class BaseFolder {
-public:
+  public:
     explicit BaseFolder(std::string folder) : folder_(std::move(folder)) {}
 
     const std::string& path() const { return folder_; }
@@ -29,7 +29,7 @@ public:
     // if the new base cannot be read the old one stays active and loaded.
     IoError switchTo(SynonymBase& base, const std::string& newName) const;
 
-private:
+  private:
     std::string folder_;
 };
 

@@ -48,7 +48,9 @@ SideIndex::Slot& SideIndex::slotFor(uint64_t h) {
     }
 }
 
-void SideIndex::grow() { reserve(slots_.empty() ? 8 : slots_.size()); }
+void SideIndex::grow() {
+    reserve(slots_.empty() ? 8 : slots_.size());
+}
 
 void SideIndex::add(std::string_view key, uint32_t posting) {
     if ((used_ + 1) * 2 > slots_.size())

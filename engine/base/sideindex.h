@@ -11,7 +11,7 @@ namespace quorvel {
 // only keys by hash, so the caller compares the text of every posting it
 // gets (which makes hash collisions harmless).
 class SideIndex {
-public:
+  public:
     enum Side : uint32_t { Left = 0, Right = 1 };
 
     static uint32_t posting(size_t entry, Side side) {
@@ -44,7 +44,7 @@ public:
 
     static uint64_t hash(std::string_view key);
 
-private:
+  private:
     static constexpr uint32_t kNone = UINT32_MAX;
     struct Slot {
         uint64_t hash = 0;

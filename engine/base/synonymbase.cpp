@@ -73,7 +73,9 @@ void SynonymBase::assign(std::vector<BaseEntry> entries) {
     indexStale_ = true;
 }
 
-void SynonymBase::clear() { assign({}); }
+void SynonymBase::clear() {
+    assign({});
+}
 
 void SynonymBase::indexEntry(size_t i) const {
     const BaseEntry& e = entries_[i];

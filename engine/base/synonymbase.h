@@ -15,7 +15,7 @@ namespace quorvel {
 // forward scan over the entries. Appends keep the indexes up to date; other
 // changes rebuild them at the next lookup.
 class SynonymBase {
-public:
+  public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
@@ -76,7 +76,7 @@ public:
     // "P  -  NAME": the synonym count (two per pair) and the base name.
     std::string countCaption() const;
 
-private:
+  private:
     void ensureIndexed() const;
     void indexEntry(size_t i) const;
 

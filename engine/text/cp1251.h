@@ -49,5 +49,7 @@ bool hasCp1251Vowels(std::string_view bytes);
 // Shorthand for Russian literals in engine code: the source is UTF-8, the
 // engine works in Windows-1251.
 namespace quorvel {
-inline std::string w1251(std::string_view utf8) { return cp1251::fromUtf8(utf8); }
+inline std::string w1251(std::string_view utf8) {
+    return cp1251::fromUtf8(utf8);
+}
 } // namespace quorvel

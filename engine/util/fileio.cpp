@@ -9,7 +9,9 @@
 namespace quorvel {
 namespace {
 
-IoError systemError(const std::string& path) { return IoError{path, std::strerror(errno)}; }
+IoError systemError(const std::string& path) {
+    return IoError{path, std::strerror(errno)};
+}
 
 bool writeAll(int fd, std::string_view bytes) {
     const char* p = bytes.data();
@@ -30,7 +32,7 @@ bool writeAll(int fd, std::string_view bytes) {
 } // namespace
 
 bool fileExists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
@@ -39,7 +41,7 @@ IoError readFile(const std::string& path, std::string& bytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return systemError(path);
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) == 0 && st.st_size > 0)
         bytes.reserve(static_cast<size_t>(st.st_size));
     char buffer[1 << 16];

@@ -12,7 +12,9 @@ uint64_t splitmix64(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 uint64_t clockSeed() {
     return static_cast<uint64_t>(
@@ -26,7 +28,9 @@ Random::Random() {
     fixed_ = false;
 }
 
-Random::Random(uint64_t seed) { setSeed(seed); }
+Random::Random(uint64_t seed) {
+    setSeed(seed);
+}
 
 void Random::setSeed(uint64_t seed) {
     for (auto& s : state_)

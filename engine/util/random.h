@@ -8,7 +8,7 @@ namespace quorvel {
 // seed is given; with a fixed seed the stream is reproducible and the
 // "re-seed from the clock" points of the algorithms leave it alone.
 class Random {
-public:
+  public:
     Random();                       // seeded from the clock
     explicit Random(uint64_t seed); // fixed, reproducible stream
 
@@ -23,7 +23,7 @@ public:
     // A uniform integer in [lo, hi].
     int between(int lo, int hi) { return lo + below(hi - lo + 1); }
 
-private:
+  private:
     uint64_t next();
 
     uint64_t state_[4];

@@ -35,7 +35,8 @@ bool runConversion(const QStringList& arguments, QString& error) {
 // A private LibreOffice profile, so that a conversion neither waits for nor
 // disturbs a Writer the user has open.
 QString profileArgument(const QTemporaryDir& dir) {
-    return QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile"));
+    return QStringLiteral("-env:UserInstallation=file://") +
+           dir.filePath(QStringLiteral("profile"));
 }
 
 } // namespace
@@ -90,8 +91,8 @@ bool OfficeConverter::writeText(const QString& file, const QString& text, QStrin
         return false;
     }
     in.close();
-    const QString format = target.suffix() == QStringLiteral("doc") ? QStringLiteral("doc")
-                                                                    : QStringLiteral("rtf");
+    const QString format =
+        target.suffix() == QStringLiteral("doc") ? QStringLiteral("doc") : QStringLiteral("rtf");
     if (!runConversion({profileArgument(dir), QStringLiteral("--headless"),
                         QStringLiteral("--infilter=Text (encoded):UTF8"),
                         QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"),
@@ -121,8 +122,9 @@ bool OfficeConverter::openInWriter(const QString& text, QString& error) {
         return false;
     }
     out.close();
-    if (!QProcess::startDetached(program(), {QStringLiteral("--writer"),
-                                             QStringLiteral("--infilter=Text (encoded):UTF8"), file})) {
+    if (!QProcess::startDetached(
+            program(),
+            {QStringLiteral("--writer"), QStringLiteral("--infilter=Text (encoded):UTF8"), file})) {
         error = notInstalledMessage();
         return false;
     }

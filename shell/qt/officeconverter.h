@@ -8,7 +8,7 @@ namespace quorvel {
 // ".rtf" to plain text and back, and handing a text over to Writer. Every
 // call reports failures in a sentence the user can act on.
 class OfficeConverter {
-public:
+  public:
     // The LibreOffice program, or an empty string when none is installed.
     static QString program();
     static bool isAvailable() { return !program().isEmpty(); }

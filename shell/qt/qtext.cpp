@@ -9,11 +9,17 @@ QString fromCp1251(const std::string& bytes) {
     return QString::fromStdString(cp1251::toUtf8(bytes));
 }
 
-std::string toCp1251(const QString& text) { return cp1251::fromUtf8(text.toStdString()); }
+std::string toCp1251(const QString& text) {
+    return cp1251::fromUtf8(text.toStdString());
+}
 
-std::string toEngineText(const QString& text) { return withCrLf(toCp1251(text)); }
+std::string toEngineText(const QString& text) {
+    return withCrLf(toCp1251(text));
+}
 
-QString fromEngineText(const std::string& bytes) { return fromCp1251(withLf(bytes)); }
+QString fromEngineText(const std::string& bytes) {
+    return fromCp1251(withLf(bytes));
+}
 
 QStringList fromCp1251(const std::vector<std::string>& lines) {
     QStringList out;

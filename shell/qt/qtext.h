@@ -20,7 +20,11 @@ QString fromEngineText(const std::string& bytes);
 std::vector<std::string> toCp1251(const QStringList& lines);
 
 // A file-system path (UTF-8 on this platform) to and from QString.
-inline QString fromPath(const std::string& path) { return QString::fromStdString(path); }
-inline std::string toPath(const QString& path) { return path.toStdString(); }
+inline QString fromPath(const std::string& path) {
+    return QString::fromStdString(path);
+}
+inline std::string toPath(const QString& path) {
+    return path.toStdString();
+}
 
 } // namespace quorvel

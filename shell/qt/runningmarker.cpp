@@ -28,6 +28,8 @@ bool RunningMarker::checkAndSet() {
     return false;
 }
 
-void RunningMarker::clear() { write(0); }
+void RunningMarker::clear() {
+    write(0);
+}
 
 } // namespace quorvel

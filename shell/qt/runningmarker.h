@@ -8,7 +8,7 @@ namespace quorvel {
 // a clean end. A marker left at 1 tells the next start that the last run
 // did not end cleanly (or that another copy is running).
 class RunningMarker {
-public:
+  public:
     // The marker file in the user's configuration folder.
     static QString defaultPath();
 
@@ -19,7 +19,7 @@ public:
     // Sets the marker to 0 (clean end).
     void clear();
 
-private:
+  private:
     int read() const;
     void write(int value);
 

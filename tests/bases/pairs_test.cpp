@@ -11,9 +11,7 @@ using quorvel::test::baseOf;
 using quorvel::test::bytesOf;
 using quorvel::test::cp;
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 TEST(AddPair, StoresTheSynonymsPartOnTheLeft) {
     SynonymBase base = baseOf("");

@@ -11,7 +11,9 @@ using quorvel::test::cp;
 
 namespace {
 
-PageElement field(const std::string& utf8) { return {"0", cp(utf8), false, {}}; }
+PageElement field(const std::string& utf8) {
+    return {"0", cp(utf8), false, {}};
+}
 PageElement list(const std::string& name, const std::string& value, const std::string& source) {
     return {name, cp(value), true, cp(source)};
 }
@@ -46,8 +48,8 @@ TEST(ResultAssembly, UntouchedPageGivesTheTextBackWithTheSwapCount) {
     in.collectChosen = true;
     in.wordCount = 2;
     in.swapShown = 2;
-    const Assembled a = assemble({list("1", "Красивые", "Красивые"), field(" дома. . . [k]да[k][e] ")},
-                                 words, in);
+    const Assembled a =
+        assemble({list("1", "Красивые", "Красивые"), field(" дома. . . [k]да[k][e] ")}, words, in);
     EXPECT_EQ(a.text, "Красивые дома...\"да\"");
     EXPECT_EQ(a.result.changedCount, 2);
     EXPECT_TRUE(a.result.replacedWords.empty());
@@ -60,11 +62,11 @@ TEST(ResultAssembly, ChoicesAreCountedRememberedAndStored) {
     AssemblyInput in;
     in.collectChosen = true;
     in.wordCount = 3;
-    const Assembled a = assemble({list("1", "Прекрасные", "Красивые"), field(" "),
-                                  list("3", "", "дома"), field(" стоят ")},
-                                 words, in);
+    const Assembled a = assemble(
+        {list("1", "Прекрасные", "Красивые"), field(" "), list("3", "", "дома"), field(" стоят ")},
+        words, in);
     EXPECT_EQ(a.text, "Прекрасные  стоят");
-    EXPECT_EQ(a.result.changedCount, 2); // the emptied list counts too
+    EXPECT_EQ(a.result.changedCount, 2);     // the emptied list counts too
     ASSERT_EQ(a.result.supLines.size(), 1u); // but writes nothing to sup.txt
     EXPECT_EQ(cp1251::toUtf8(a.result.supLines[0]), "красив#прекрасн");
     EXPECT_EQ(cp1251::toUtf8(words[1]), "Прекрасные");
@@ -72,17 +74,16 @@ TEST(ResultAssembly, ChoicesAreCountedRememberedAndStored) {
     EXPECT_EQ(a.result.charsAfter, 15);
 
     // Pressing «Готово» again finds nothing new.
-    const Assembled again = assemble({list("1", "Прекрасные", "Красивые"), field(" "),
-                                      list("3", "", "дома"), field(" стоят ")},
-                                     words, in);
+    const Assembled again = assemble(
+        {list("1", "Прекрасные", "Красивые"), field(" "), list("3", "", "дома"), field(" стоят ")},
+        words, in);
     EXPECT_EQ(again.result.changedCount, 0);
 }
 
 TEST(ResultAssembly, EditedFieldsAndUntouchedCombinationsAreNoChange) {
     WordTable words = tableOf({"Железная", "", "", " ", "идет", " "});
-    const Assembled a = assemble({list("1", "Железная дорога", "Железная дорога"),
-                                  field(" поезд идет ")},
-                                 words);
+    const Assembled a =
+        assemble({list("1", "Железная дорога", "Железная дорога"), field(" поезд идет ")}, words);
     EXPECT_EQ(a.text, "Железная дорога поезд идет");
     EXPECT_EQ(a.result.changedCount, 0);
     const Assembled b = assemble({list("1", "Рельсовый путь", "Железная дорога")}, words);

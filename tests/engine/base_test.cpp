@@ -107,7 +107,9 @@ TEST(SynonymBase, IndexAgreesWithTheScanAfterEveryKindOfChange) {
     for (int round = 0; round < 300; ++round) {
         switch (random.below(4)) {
         case 0:
-        case 1: base.append(entry()); break;
+        case 1:
+            base.append(entry());
+            break;
         case 2:
             if (base.count())
                 base.replace(random.below(int(base.count())), entry());

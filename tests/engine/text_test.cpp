@@ -28,8 +28,8 @@ TEST(Cp1251, CaseRulesCoverUkrainianAndBelarusianLetters) {
 }
 
 TEST(Cp1251, WordCharactersAndCapitals) {
-    for (const char* s : {"-", "0", "9", "a", "Z", "Ё", "ё", "Є", "є", "Ї", "ї", "і", "ј", "Ѕ", "ѕ",
-                          "А", "я"})
+    for (const char* s :
+         {"-", "0", "9", "a", "Z", "Ё", "ё", "Є", "є", "Ї", "ї", "і", "ј", "Ѕ", "ѕ", "А", "я"})
         EXPECT_TRUE(cp1251::isWordChar(cp(s)[0])) << s;
     for (const char* s : {" ", ",", "І", "Ґ", "ґ", "Ў", "ў", "Ј", "«", "\""})
         EXPECT_FALSE(cp1251::isWordChar(cp(s)[0])) << s;

@@ -22,8 +22,10 @@ TEST(SaveNames, ExtensionFollowsTheFilterOnlyWhenMissing) {
         const char* expected;
     };
     const Case cases[] = {
-        {"/tmp/text", 1, "/tmp/text.txt"},       {"/tmp/text", 2, "/tmp/text.doc"},
-        {"/tmp/text", 3, "/tmp/text.rtf"},       {"/tmp/text.html", 1, "/tmp/text.html"},
+        {"/tmp/text", 1, "/tmp/text.txt"},
+        {"/tmp/text", 2, "/tmp/text.doc"},
+        {"/tmp/text", 3, "/tmp/text.rtf"},
+        {"/tmp/text.html", 1, "/tmp/text.html"},
         {"/tmp/my.dir/text", 1, "/tmp/my.dir/text.txt"},
     };
     for (const Case& c : cases)

@@ -16,6 +16,8 @@ inline SynonymBase baseOf(const std::string& utf8, const std::string& name = "ru
 }
 
 // What the base would write back, in UTF-8.
-inline std::string bytesOf(const SynonymBase& base) { return cp1251::toUtf8(base.toBytes()); }
+inline std::string bytesOf(const SynonymBase& base) {
+    return cp1251::toUtf8(base.toBytes());
+}
 
 } // namespace quorvel::test

@@ -11,7 +11,7 @@ namespace quorvel::test {
 // A fresh folder under the system's temporary folder, removed with the
 // object. Stands in for a data folder.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "quorvel-test-XXXXXX").string();
@@ -42,11 +42,13 @@ public:
         return bytes;
     }
 
-private:
+  private:
     std::string path_;
 };
 
 // Shorthand: a UTF-8 literal as Windows-1251 bytes.
-inline std::string cp(const std::string& utf8) { return cp1251::fromUtf8(utf8); }
+inline std::string cp(const std::string& utf8) {
+    return cp1251::fromUtf8(utf8);
+}
 
 } // namespace quorvel::test

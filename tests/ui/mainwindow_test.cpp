@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,7 +21,7 @@ using namespace quorvel;
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> dir_;
     test::RecordingMessages messages_;
 
@@ -37,7 +37,7 @@ private:
         return QSettings(markerPath(), QSettings::IniFormat).value("zapusk/zapusk").toInt();
     }
 
-private slots:
+  private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         messages_ = {};
@@ -144,7 +144,8 @@ private slots:
         QVERIFY(w->saveTextFile(file, 1));
         std::string bytes;
         readFile((file + QStringLiteral(".txt")).toStdString(), bytes);
-        QCOMPARE(QByteArray::fromStdString(bytes), QByteArray("\xD1\xFA\xE5\xF8\xFC \xE6\xE5 \xE5\xF9\xB8"));
+        QCOMPARE(QByteArray::fromStdString(bytes),
+                 QByteArray("\xD1\xFA\xE5\xF8\xFC \xE6\xE5 \xE5\xF9\xB8"));
         w->setUpperText(QString());
         QVERIFY(w->openTextFile(file + QStringLiteral(".txt")));
         QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("Съешь же ещё"));

@@ -23,7 +23,7 @@ using namespace quorvel;
 class ProcessingTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> dir_;
     test::RecordingMessages messages_;
 
@@ -52,7 +52,7 @@ private:
         return answer;
     }
 
-private slots:
+  private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         messages_ = {};
@@ -68,21 +68,24 @@ private slots:
         w->runProcessing();
         QVERIFY(w->runIdle());
         QCOMPARE(w->windowTitle().left(50),
-                 QStringLiteral("Quorvel :: обработка завершена, отличие от исходного текста ").left(50));
+                 QStringLiteral("Quorvel :: обработка завершена, отличие от исходного текста ")
+                     .left(50));
         QTRY_COMPARE_WITH_TIMEOUT(w->browserMode(), 1, 30000);
         QCOMPARE(w->synonymsTab()->statLabel(Stat::WordsInText)->text(), QStringLiteral("3"));
         QCOMPARE(w->synonymsTab()->statLabel(Stat::WordsFound)->text(), QStringLiteral("1"));
 
         // The user picks the synonym in the page.
-        const QString pick = QStringLiteral(
-            "(function(){var s=document.querySelector('select[name=\"1\"]'); s.value='Прекрасные'; return s.value;})()");
+        const QString pick =
+            QStringLiteral("(function(){var s=document.querySelector('select[name=\"1\"]'); "
+                           "s.value='Прекрасные'; return s.value;})()");
         QCOMPARE(runScript(w->pageView()->page(), pick).toString(), QStringLiteral("Прекрасные"));
 
         w->assembleResultText();
         QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("Прекрасные дома стоят."));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Прекрасные дома стоят."));
         QCOMPARE(w->synonymsTab()->statLabel(Stat::Replaced)->text(), QStringLiteral("1"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Quorvel :: текст обработан и скопирован в буфер обмена"));
+        QCOMPARE(w->windowTitle(),
+                 QStringLiteral("Quorvel :: текст обработан и скопирован в буфер обмена"));
         QCOMPARE(w->undoText(), QStringLiteral("Красивые дома стоят."));
         std::string sup;
         readFile(dataFile("baza/sup.txt"), sup);
@@ -92,7 +95,8 @@ private slots:
     }
 
     void windowAndCommandLineAgree() {
-        const QString text = QStringLiteral("Красивые дома \"стоят\" рядом.\nДом за домом, красивые.");
+        const QString text =
+            QStringLiteral("Красивые дома \"стоят\" рядом.\nДом за домом, красивые.");
         MainWindow* w = open();
         w->setUpperText(text);
         w->runProcessing();
@@ -105,19 +109,21 @@ private slots:
         readFile(dataFile("temp.html"), windowPage);
         const QString data = dir_->filePath(QStringLiteral("data"));
         QProcess page;
-        page.start(QStringLiteral(QUORVEL_CLI), {QStringLiteral("--data"), data, QStringLiteral("--cp1251"),
-                                                 QStringLiteral("page")});
+        page.start(
+            QStringLiteral(QUORVEL_CLI),
+            {QStringLiteral("--data"), data, QStringLiteral("--cp1251"), QStringLiteral("page")});
         page.write(text.toUtf8());
         page.closeWriteChannel();
         QVERIFY(page.waitForFinished(30000));
         QCOMPARE(page.readAllStandardOutput(), QByteArray::fromStdString(windowPage));
 
         QProcess assemble;
-        assemble.start(QStringLiteral(QUORVEL_CLI), {QStringLiteral("--data"), data,
-                                                     QStringLiteral("assemble"),
-                                                     QString::fromStdString(dataFile("temp.html"))});
+        assemble.start(QStringLiteral(QUORVEL_CLI),
+                       {QStringLiteral("--data"), data, QStringLiteral("assemble"),
+                        QString::fromStdString(dataFile("temp.html"))});
         QVERIFY(assemble.waitForFinished(30000));
-        QCOMPARE(QString::fromUtf8(assemble.readAllStandardOutput()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+        QCOMPARE(QString::fromUtf8(assemble.readAllStandardOutput())
+                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                  windowText + QStringLiteral("\n"));
     }
 

@@ -8,7 +8,7 @@ namespace quorvel::test {
 
 // Keeps the messages a window would show instead of opening modal boxes.
 class RecordingMessages : public UserMessages {
-public:
+  public:
     void warning(QWidget*, const QString& text) override { warnings << text; }
     void error(QWidget*, const QString& text) override { errors << text; }
     void information(QWidget*, const QString& text) override { infos << text; }

@@ -12,7 +12,7 @@ namespace quorvel {
 // caption is the base's count caption) and the base selector.
 class BasesTab : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit BasesTab(QWidget* parent);
 
     QGroupBox* pairsGroup;    // caption: "2P  -  NAME"

@@ -12,11 +12,23 @@
 namespace quorvel {
 
 const QList<QColor>& InterfaceTab::colourList() {
-    static const QList<QColor> colours = {
-        Qt::black,   Qt::darkRed,  Qt::darkGreen, QColor(128, 128, 0), Qt::darkBlue,
-        Qt::darkMagenta, Qt::darkCyan, Qt::gray, Qt::darkGray, Qt::red,
-        Qt::white,   Qt::green,    Qt::yellow,    Qt::blue,            Qt::magenta,
-        Qt::cyan,    QColor(192, 192, 192)};
+    static const QList<QColor> colours = {Qt::black,
+                                          Qt::darkRed,
+                                          Qt::darkGreen,
+                                          QColor(128, 128, 0),
+                                          Qt::darkBlue,
+                                          Qt::darkMagenta,
+                                          Qt::darkCyan,
+                                          Qt::gray,
+                                          Qt::darkGray,
+                                          Qt::red,
+                                          Qt::white,
+                                          Qt::green,
+                                          Qt::yellow,
+                                          Qt::blue,
+                                          Qt::magenta,
+                                          Qt::cyan,
+                                          QColor(192, 192, 192)};
     return colours;
 }
 

@@ -34,8 +34,8 @@ NoticeSettings::NoticeSettings(QWidget* parent) : QWidget(parent) {
     group = new QGroupBox(QStringLiteral("Всплывающее окно"), this);
     auto* form = new QFormLayout(group);
     position = new QComboBox(group);
-    position->addItems({QStringLiteral("Слева"), QStringLiteral("Справа"),
-                        QStringLiteral("По центру")});
+    position->addItems(
+        {QStringLiteral("Слева"), QStringLiteral("Справа"), QStringLiteral("По центру")});
     background = colourCombo(group);
     text = colourCombo(group);
     seconds = new QSpinBox(group);

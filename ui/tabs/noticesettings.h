@@ -14,7 +14,7 @@ struct MainSettings;
 // in which colours, for how long, with a sound, and on which occasions.
 class NoticeSettings : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit NoticeSettings(QWidget* parent);
 
     void load(const MainSettings& settings);
@@ -32,7 +32,7 @@ public:
     QCheckBox* onEnd;      // «В конце обработки»
     QCheckBox* onMode;     // «При смене шаблона»
 
-signals:
+  signals:
     // The position or a colour changed: show a test notice.
     void lookChanged();
     // Any setting changed.

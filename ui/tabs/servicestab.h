@@ -12,12 +12,12 @@ namespace quorvel {
 // selection, and the buttons that open the service windows.
 class ServicesTab : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ServicesTab(QWidget* parent);
 
     QHBoxLayout* windowButtons; // buttons that open service windows
 
-signals:
+  signals:
     // Replace the upper text's selection with the mark-up for it; the
     // receiver builds the text (see shell/markup.h).
     void markupRequested(const QString& kind, const QString& argument);

@@ -16,15 +16,15 @@ struct TagProtectionSettings;
 // tag checklist («Из списка») and the user's own tag openings («Свои теги»).
 class StopWordsTab : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit StopWordsTab(QWidget* parent);
 
-    QListWidget* stopWords;     // sorted
-    QCheckBox* useStopWords;    // «Исключать стоп-слова»
-    QVBoxLayout* editLayout;    // where adding and removing stop words goes
-    QCheckBox* fromList;        // «Из списка»
-    QListWidget* tagList;       // checkable tags
-    QCheckBox* ownTags;         // «Свои теги»
+    QListWidget* stopWords;      // sorted
+    QCheckBox* useStopWords;     // «Исключать стоп-слова»
+    QVBoxLayout* editLayout;     // where adding and removing stop words goes
+    QCheckBox* fromList;         // «Из списка»
+    QListWidget* tagList;        // checkable tags
+    QCheckBox* ownTags;          // «Свои теги»
     QPlainTextEdit* ownTagLines; // one opening per line
 
     // The tag protection the tokenizer should apply, in Windows-1251.

@@ -15,7 +15,7 @@ namespace quorvel {
 // characters and the «Статистика» group.
 class SynonymsTab : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit SynonymsTab(QWidget* parent);
 
     QLabel* statLabel(Stat which) const { return stats_[static_cast<int>(which)]; }
@@ -26,9 +26,9 @@ public:
     QCheckBox* numbers;        // «Синонимизировать числа»
     QCheckBox* manualChoice;   // «Ручной выбор синонимов»
     QCheckBox* rememberChosen; // «Помнить выбранные»
-    QCheckBox* shortWords;     // «Обрабатывать слова менеее 3 символов»
-    QCheckBox* keepInSup;      // «Отбирать выбранные в sup.txt»
-    QCheckBox* twoWords;       // «из двух слов »
+    QCheckBox* shortWords; // «Обрабатывать слова менеее 3 символов»
+    QCheckBox* keepInSup;  // «Отбирать выбранные в sup.txt»
+    QCheckBox* twoWords;   // «из двух слов »
     QCheckBox* threeWords;     // «из трех слов »
     QCheckBox* highlight;      // «Выделять синонимы»
     QCheckBox* dropLineBreaks; // «Убирать переводы строки»
@@ -42,7 +42,7 @@ public:
     QLineEdit* templateSep;
     QLineEdit* templateClose;
 
-private:
+  private:
     QLabel* stats_[7];
 };
 
