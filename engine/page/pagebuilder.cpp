@@ -5,6 +5,8 @@
 #include "engine/page/pageformat.h"
 #include "engine/page/swap.h"
 #include "engine/pass/sinon.h"
+#include "engine/spintax/templatemarks.h"
+#include "engine/text/search.h"
 #include "engine/text/cp1251.h"
 
 namespace quorvel {
@@ -23,6 +25,14 @@ class PageBuilder {
 
   private:
     bool isPage() const { return target_ == RunTarget::Page; }
+    bool isTemplate() const {
+        return target_ == RunTarget::Template || target_ == RunTarget::BatchTemplate;
+    }
+    // Text of the source as the body takes it: a template escapes its own
+    // characters, so that they stay text.
+    std::string literal(const std::string& text) const {
+        return isTemplate() ? escapeTemplateText(text, options_.templateChars) : text;
+    }
     bool isWordToken(size_t i) const;
     void handleWord(size_t r);
     void handleSeparator(size_t r, const std::string& token);
@@ -132,7 +142,7 @@ void PageBuilder::handleWord(size_t r) {
         words_[r + 1].clear();
         words_[r + 2].clear();
         if (!prevConsumed_ && !previous.empty())
-            (isPage() ? pending_ : body_) += previous + " ";
+            (isPage() ? pending_ : body_) += literal(previous) + " ";
         write(result);
         prevConsumed_ = true;
         return;
@@ -149,7 +159,7 @@ void PageBuilder::handleWord(size_t r) {
             writeField(false);
             body_ += result;
         } else {
-            body_ += previous + " " + result;
+            body_ += literal(previous) + " " + result;
         }
         prevConsumed_ = true;
         return;
@@ -161,13 +171,13 @@ void PageBuilder::handleWord(size_t r) {
             writeField(false); // even an empty one
             pending_ = previous + " ";
         } else {
-            body_ += previous + " ";
+            body_ += literal(previous) + " ";
         }
     }
     // With a next word this one is held back: it comes back as that word's
     // previous word, and the blank between them is dropped.
     if (next.empty())
-        (isPage() ? pending_ : body_) += word;
+        (isPage() ? pending_ : body_) += literal(word);
     else
         heldBack_ = true;
 }
@@ -183,7 +193,7 @@ void PageBuilder::handleSeparator(size_t r, const std::string& token) {
         (afterHeldBack || (r == words_.count() && !prevConsumed_ && r > 1 && isWordToken(r - 1))))
         return;
     if (!isPage()) {
-        body_ += token;
+        body_ += literal(token);
         return;
     }
     if (token == "\r") {
@@ -236,7 +246,12 @@ void PageBuilder::restoreProtectedMarkup(size_t start) {
     if (!(tags.fromList || tags.ownTags) || fragments.count() == 0)
         return;
     std::string built = body_.substr(start);
-    if (!isPage()) {
+    if (isTemplate()) {
+        // The placeholders went through the escaping like all text.
+        for (size_t k = 1; k <= fragments.count(); ++k)
+            replaceAllIgnoreCase(built, literal(ProtectedFragments::placeholder(k)),
+                                 literal(fragments[k]));
+    } else if (!isPage()) {
         fragments.restoreInto(built);
     } else {
         // On the page the markup sits inside field values: escaped, it

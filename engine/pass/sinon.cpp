@@ -5,6 +5,7 @@
 #include "engine/pass/caseflags.h"
 #include "engine/pass/compaction.h"
 #include "engine/pass/morpho.h"
+#include "engine/spintax/templatemarks.h"
 #include "engine/text/cp1251.h"
 
 namespace quorvel {
@@ -231,12 +232,14 @@ std::string SynonymPass::offer() {
 std::string SynonymPass::templateGroup() const {
     const TemplateChars& chars = options_.templateChars;
     const size_t offered = templateOfferCount(options_.findIndex, candidates_.size());
+    // A candidate may hold template characters (a base side "a|b"): escaped,
+    // it stays one alternative.
     std::string group = chars.open;
     for (size_t k = 0; k < offered; ++k) {
-        group += candidates_[k];
+        group += escapeTemplateText(candidates_[k], chars);
         group += chars.separator;
     }
-    group += word_;
+    group += escapeTemplateText(word_, chars);
     group += chars.close;
     return group;
 }

@@ -22,6 +22,8 @@ class Random {
     int below(int n);
     // A uniform integer in [lo, hi].
     int between(int lo, int hi) { return lo + below(hi - lo + 1); }
+    // 64 uniform random bits.
+    uint64_t bits64() { return next(); }
 
   private:
     uint64_t next();

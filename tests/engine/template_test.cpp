@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/spintax/spintemplate.h"
+#include "engine/spintax/templatemarks.h"
+#include "engine/spintax/variants.h"
 #include "engine/template/clear.h"
 #include "engine/template/templatecommand.h"
 #include "tests/engine/support/enginekit.h"
@@ -38,4 +41,46 @@ TEST(TemplateCommand, BuildsGroupsAndResetsCounters) {
     EXPECT_EQ(kit.engine.runTarget(), RunTarget::Template);
 
     EXPECT_FALSE(templateCommand(kit.engine, "").started);
+}
+
+// Literal template characters of the text and of base sides stay text: every
+// template parses, and its last alternatives give the text back (with the
+// blank the tokenizer appends when the text ends in anything but a word).
+TEST(TemplateCommand, EscapesLiteralTemplateCharacters) {
+    const TemplateChars square{"[", "/", "]"};
+    struct Case {
+        const char* text;
+        TemplateChars marks;
+        bool protectTags;
+        const char* expected;
+    } cases[] = {
+        {"} конец {", {}, false, "\\} конец \\{ "},
+        {"f(x) { return a|b; }", {}, false, "f(x) \\{ return a\\|b; \\} "},
+        {"{дом|кот}", {}, false, "\\{{изба\\|хата|дом}\\|{пес|кот}\\} "},
+        {"путь C:\\кот", {}, false, "путь C:\\\\{пес|кот} "},
+        {"[кот] a|b/c", square, false, "\\[[пес/кот]\\] a|b\\/c"},
+        {"<a href=\"?x={1|2}\">кот</a>", {}, true, "<a href=\"?x=\\{1\\|2\\}\">кот</a> "},
+        {"<a href=\"?x=[1]\">кот</a>", square, true, "<a href=\"?x=\\[1\\]\">кот<\\/a> "},
+        {"кот {a|b}", TemplateChars{"", "|", "}"}, false, "пес|кот} {a|b} "}, // unusable marks
+    };
+    for (const Case& c : cases) {
+        EngineKit kit({"кот|пес", "дом|изба|хата"});
+        kit.engine.options().swap = false;
+        kit.engine.options().templateChars = c.marks;
+        kit.engine.options().tagProtection.fromList = c.protectTags;
+        kit.engine.options().tagProtection.listTags = {"a"};
+        const TemplateRunResult r = templateCommand(kit.engine, cp(c.text));
+        EXPECT_EQ(cp1251::toUtf8(r.text), c.expected) << c.text;
+        if (!usableTemplateMarks(c.marks))
+            continue;
+        std::vector<TemplateError> errors;
+        const SpinTemplate t = SpinTemplate::parse(r.text, c.marks, errors);
+        ASSERT_TRUE(errors.empty()) << c.text;
+        BigCount last = t.count();
+        last -= BigCount(1);
+        std::string source = cp(c.text);
+        if (r.text.back() == ' ' && source.back() != ' ')
+            source += ' ';
+        EXPECT_EQ(variantAt(t, last), source) << c.text;
+    }
 }

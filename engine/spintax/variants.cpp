@@ -1,0 +1,119 @@
+#include "engine/spintax/variants.h"
+
+#include <set>
+
+#include "engine/util/random.h"
+
+namespace quorvel {
+namespace {
+
+// Where the walk stands in one sequence: the next item and, when walking by
+// number, the number chosen for each of its groups.
+struct Frame {
+    uint32_t sequence;
+    uint32_t next = 0;
+    std::vector<BigCount> digits;
+};
+
+// Splits a sequence's variant number into one number per group: the last
+// group is the lowest digit, each group's count its base.
+std::vector<BigCount> splitIndex(const SpinTemplate& t, uint32_t sequence, BigCount index) {
+    const SpinTemplate::Sequence& s = t.sequence(sequence);
+    std::vector<BigCount> digits(s.itemCount);
+    BigCount quotient, remainder;
+    for (uint32_t k = s.itemCount; k-- > 0;) {
+        const SpinTemplate::Item& item = t.item(s.itemBegin + k);
+        if (item.group == SpinTemplate::Item::kText || index.isZero())
+            continue;
+        const BigCount& base = t.groupCount(item.group);
+        if (base == BigCount(1))
+            continue;
+        if (const auto small = base.toU64(); small && *small <= UINT32_MAX) {
+            digits[k] = BigCount(index.divideBy(static_cast<uint32_t>(*small)));
+        } else {
+            BigCount::divide(index, base, quotient, remainder);
+            digits[k] = std::move(remainder);
+            index = std::move(quotient);
+        }
+    }
+    return digits;
+}
+
+} // namespace
+
+std::string randomVariant(const SpinTemplate& t, Random& random) {
+    std::string out;
+    std::vector<Frame> stack{{t.root(), 0, {}}};
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        const SpinTemplate::Sequence& s = t.sequence(f.sequence);
+        if (f.next == s.itemCount) {
+            stack.pop_back();
+            continue;
+        }
+        const SpinTemplate::Item& item = t.item(s.itemBegin + f.next++);
+        if (item.group == SpinTemplate::Item::kText) {
+            out += t.text(item);
+            continue;
+        }
+        const SpinTemplate::Group& g = t.group(item.group);
+        const int pick = random.below(static_cast<int>(g.alternativeCount));
+        stack.push_back({t.alternative(g, static_cast<uint32_t>(pick)), 0, {}});
+    }
+    return out;
+}
+
+std::string variantAt(const SpinTemplate& t, const BigCount& index) {
+    std::string out;
+    std::vector<Frame> stack{{t.root(), 0, splitIndex(t, t.root(), index)}};
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        const SpinTemplate::Sequence& s = t.sequence(f.sequence);
+        if (f.next == s.itemCount) {
+            stack.pop_back();
+            continue;
+        }
+        const uint32_t k = f.next++;
+        const SpinTemplate::Item& item = t.item(s.itemBegin + k);
+        if (item.group == SpinTemplate::Item::kText) {
+            out += t.text(item);
+            continue;
+        }
+        // The group's number falls in one alternative's share.
+        BigCount digit = std::move(f.digits[k]);
+        const SpinTemplate::Group& g = t.group(item.group);
+        uint32_t a = 0;
+        while (a + 1 < g.alternativeCount && !(digit < t.sequenceCount(t.alternative(g, a)))) {
+            digit -= t.sequenceCount(t.alternative(g, a));
+            ++a;
+        }
+        const uint32_t chosen = t.alternative(g, a);
+        stack.push_back({chosen, 0, splitIndex(t, chosen, std::move(digit))});
+    }
+    return out;
+}
+
+std::vector<BigCount> distinctVariantIndices(const SpinTemplate& t, size_t n, Random& random) {
+    // Floyd's sampling: n draws whatever the count, even when n is close to it.
+    std::vector<BigCount> drawn;
+    std::set<BigCount> seen;
+    const BigCount& count = t.count();
+    if (BigCount(n) > count)
+        return drawn;
+    BigCount j = count;
+    j -= BigCount(n);
+    for (size_t k = 0; k < n; ++k) {
+        BigCount bound = j;
+        bound += BigCount(1);
+        BigCount pick = BigCount::randomBelow(bound, random);
+        if (!seen.insert(pick).second) {
+            seen.insert(j);
+            pick = j;
+        }
+        drawn.push_back(std::move(pick));
+        j += BigCount(1);
+    }
+    return drawn;
+}
+
+} // namespace quorvel
