@@ -90,7 +90,8 @@ const std::vector<CliCommand>& cliCommands() {
          "Processes every input line as batch synonymization does: each word with\n"
          "synonyms is replaced by one of them at random (no word combinations, no\n"
          "numbers), pairs of blanks become one; one output line per input line.\n"
-         "OPTIONS as for page.",
+         "OPTIONS as for page. A spinning template is text here like any other:\n"
+         "expand makes variants of it.",
          runSpin},
         {"mode", "mode NAME",
          "Prints what the processing mode NAME (А1, А2, А3, Р1, Р2, Р3; the Latin\n"
@@ -109,6 +110,31 @@ const std::vector<CliCommand>& cliCommands() {
          "first option when none is marked). --sup appends the changed choices to\n"
          "baza/sup.txt as the option 'Отбирать выбранные в sup.txt' does.",
          runAssemble},
+        {"expand", "expand [FILE|-] [--count | --check | --variants N [--distinct] [--index K]]",
+         "Reads a spinning template written with the template characters simv1-3\n"
+         "(default {a|b}; nesting to any depth; \\{ \\| \\} \\\\ stand for the characters\n"
+         "themselves) and:\n"
+         "  --count       prints 'count=N log10=L': the exact number of variants and\n"
+         "                its decimal logarithm;\n"
+         "  --check       prints 'ok', or one line 'LINE:COLUMN: message' per fault\n"
+         "                (exit code 1);\n"
+         "  --variants N  prints N variants (default 1) with a line '----' between\n"
+         "                them, each group's alternative drawn at random (--seed);\n"
+         "  --distinct    draws N different variants (refused when the template has\n"
+         "                fewer);\n"
+         "  --index K     prints variant K (and the N - 1 after it). Variants are\n"
+         "                numbered from 0 (first alternatives everywhere) to count - 1\n"
+         "                (last alternatives everywhere), the last group turning\n"
+         "                fastest.\n"
+         "A faulty template is reported on standard error (exit code 1).",
+         runExpand},
+        {"unique", "unique A B [--shingle K] | unique --variants FILE --variants-count N",
+         "Prints 'uniqueness=P%': the share of the word shingles of text A (runs of\n"
+         "K words, default 3, in lower case with ё as е and punctuation left out)\n"
+         "that text B does not have. With --variants, draws N distinct variants of\n"
+         "the template FILE (--seed) and prints 'min=P% mean=P%': the smallest and\n"
+         "the mean uniqueness of each variant against each other one.",
+         runUnique},
     };
     return commands;
 }

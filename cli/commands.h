@@ -30,5 +30,7 @@ int runSpin(CliContext& ctx);
 int runMode(CliContext& ctx);
 int runPair(CliContext& ctx);
 int runAssemble(CliContext& ctx);
+int runExpand(CliContext& ctx);
+int runUnique(CliContext& ctx);
 
 } // namespace quorvel
