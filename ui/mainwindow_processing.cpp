@@ -25,6 +25,7 @@
 #include "engine/page/processingrun.h"
 #include "engine/template/clear.h"
 #include "engine/template/templatecommand.h"
+#include "engine/uniqueness/shingleset.h"
 #include "engine/util/fileio.h"
 #include "shell/qt/qtext.h"
 #include "ui/mainwindow.h"
@@ -315,6 +316,8 @@ void MainWindow::assembleResultText() {
     QApplication::clipboard()->setText(text);
     for (const std::string& word : result.replacedWords)
         underlineWholeWord(fromCp1251(word));
+    const double unique = shingleUniqueness(result.text, toEngineText(undoText_));
+    synonymsTab_->uniqueness->setText(QString::number(unique, 'f', 1) + QStringLiteral("%"));
     setStatusCaption(QStringLiteral("текст обработан и скопирован в буфер обмена"));
     progress_->setValue(0);
     QStringList lines = summaryLines(QStringLiteral("Текст обработан."));

@@ -126,16 +126,25 @@ void SpinTemplate::Parser::appendText(std::string_view piece) {
 uint32_t SpinTemplate::Parser::finishSequence() {
     std::vector<Item>& items = openSequences_.back();
     Sequence s{static_cast<uint32_t>(t_.items_.size()), static_cast<uint32_t>(items.size())};
+    // Small counts are multiplied together in a machine word first, so the
+    // long number grows by one multiplication per word-full of factors.
     BigCount count(1);
+    uint64_t pending = 1;
     for (const Item& i : items) {
         if (i.group == Item::kText)
             continue;
         const BigCount& c = t_.groupCounts_[i.group];
-        if (const auto small = c.toU64(); small && *small <= UINT32_MAX)
-            count *= static_cast<uint32_t>(*small);
-        else
+        const auto small = c.toU64();
+        if (!small || *small > UINT32_MAX) {
             count = count * c;
+        } else if (pending * *small > UINT32_MAX) {
+            count *= static_cast<uint32_t>(pending);
+            pending = *small;
+        } else {
+            pending *= *small;
+        }
     }
+    count *= static_cast<uint32_t>(pending);
     t_.items_.insert(t_.items_.end(), items.begin(), items.end());
     openSequences_.pop_back();
     t_.sequences_.push_back(s);

@@ -16,26 +16,45 @@ struct Frame {
 };
 
 // Splits a sequence's variant number into one number per group: the last
-// group is the lowest digit, each group's count its base.
+// group is the lowest digit, each group's count its base. Neighbouring small
+// bases are taken together, one division of the long number per machine
+// word of them.
 std::vector<BigCount> splitIndex(const SpinTemplate& t, uint32_t sequence, BigCount index) {
     const SpinTemplate::Sequence& s = t.sequence(sequence);
     std::vector<BigCount> digits(s.itemCount);
+    std::vector<std::pair<uint32_t, uint32_t>> pending; // item and its base, lowest first
+    uint64_t pendingBase = 1;
+    auto flush = [&] {
+        uint32_t rest = index.divideBy(static_cast<uint32_t>(pendingBase));
+        for (const auto& [k, base] : pending) {
+            digits[k] = BigCount(rest % base);
+            rest /= base;
+        }
+        pending.clear();
+        pendingBase = 1;
+    };
     BigCount quotient, remainder;
     for (uint32_t k = s.itemCount; k-- > 0;) {
         const SpinTemplate::Item& item = t.item(s.itemBegin + k);
-        if (item.group == SpinTemplate::Item::kText || index.isZero())
+        if (item.group == SpinTemplate::Item::kText)
             continue;
         const BigCount& base = t.groupCount(item.group);
-        if (base == BigCount(1))
+        const auto small = base.toU64();
+        if (small && *small <= UINT32_MAX) {
+            if (*small == 1)
+                continue;
+            if (pendingBase * *small > UINT32_MAX)
+                flush();
+            pending.emplace_back(k, static_cast<uint32_t>(*small));
+            pendingBase *= *small;
             continue;
-        if (const auto small = base.toU64(); small && *small <= UINT32_MAX) {
-            digits[k] = BigCount(index.divideBy(static_cast<uint32_t>(*small)));
-        } else {
-            BigCount::divide(index, base, quotient, remainder);
-            digits[k] = std::move(remainder);
-            index = std::move(quotient);
         }
+        flush();
+        BigCount::divide(index, base, quotient, remainder);
+        digits[k] = std::move(remainder);
+        index = std::move(quotient);
     }
+    flush();
     return digits;
 }
 

@@ -84,6 +84,7 @@ class ProcessingTest : public QObject {
         QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("Прекрасные дома стоят."));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Прекрасные дома стоят."));
         QCOMPARE(w->synonymsTab()->statLabel(Stat::Replaced)->text(), QStringLiteral("1"));
+        QCOMPARE(w->synonymsTab()->uniqueness->text(), QStringLiteral("100.0%"));
         QCOMPARE(w->windowTitle(),
                  QStringLiteral("Quorvel :: текст обработан и скопирован в буфер обмена"));
         QCOMPARE(w->undoText(), QStringLiteral("Красивые дома стоят."));

@@ -109,6 +109,9 @@ SynonymsTab::SynonymsTab(QWidget* parent) : QWidget(parent) {
         stats_[i] = new QLabel(stats);
         statsLayout->addRow(captions[i], stats_[i]);
     }
+    uniqueness = new QLabel(stats);
+    statsLayout->insertRow(static_cast<int>(Stat::Difference) + 1,
+                           QStringLiteral("Уникальность по шинглам"), uniqueness);
     resetStats();
     layout->addWidget(stats, 1);
 }
@@ -117,6 +120,7 @@ void SynonymsTab::resetStats() {
     for (QLabel* label : stats_)
         label->setText(QStringLiteral("0"));
     statLabel(Stat::Difference)->setText(QStringLiteral("0/0"));
+    uniqueness->setText(QStringLiteral("0"));
 }
 
 } // namespace quorvel

@@ -41,6 +41,8 @@ class SynonymsTab : public QWidget {
     QLineEdit* templateOpen;  // template characters
     QLineEdit* templateSep;
     QLineEdit* templateClose;
+    // Shingle uniqueness of the result against the source text, set by «Готово».
+    QLabel* uniqueness;
 
   private:
     QLabel* stats_[7];
