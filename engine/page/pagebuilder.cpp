@@ -6,8 +6,8 @@
 #include "engine/page/swap.h"
 #include "engine/pass/sinon.h"
 #include "engine/spintax/templatemarks.h"
-#include "engine/text/search.h"
 #include "engine/text/cp1251.h"
+#include "engine/text/search.h"
 
 namespace quorvel {
 namespace {
