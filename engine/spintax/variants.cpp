@@ -58,33 +58,13 @@ std::vector<BigCount> splitIndex(const SpinTemplate& t, uint32_t sequence, BigCo
     return digits;
 }
 
-} // namespace
-
-std::string randomVariant(const SpinTemplate& t, Random& random) {
+// Writes one variant: the text of each sequence in order and, for each
+// group, the alternative that enter(frame, item, group) picks, as the frame
+// to walk next.
+template <class Enter> std::string walk(const SpinTemplate& t, Frame root, Enter enter) {
     std::string out;
-    std::vector<Frame> stack{{t.root(), 0, {}}};
-    while (!stack.empty()) {
-        Frame& f = stack.back();
-        const SpinTemplate::Sequence& s = t.sequence(f.sequence);
-        if (f.next == s.itemCount) {
-            stack.pop_back();
-            continue;
-        }
-        const SpinTemplate::Item& item = t.item(s.itemBegin + f.next++);
-        if (item.group == SpinTemplate::Item::kText) {
-            out += t.text(item);
-            continue;
-        }
-        const SpinTemplate::Group& g = t.group(item.group);
-        const int pick = random.below(static_cast<int>(g.alternativeCount));
-        stack.push_back({t.alternative(g, static_cast<uint32_t>(pick)), 0, {}});
-    }
-    return out;
-}
-
-std::string variantAt(const SpinTemplate& t, const BigCount& index) {
-    std::string out;
-    std::vector<Frame> stack{{t.root(), 0, splitIndex(t, t.root(), index)}};
+    std::vector<Frame> stack;
+    stack.push_back(std::move(root));
     while (!stack.empty()) {
         Frame& f = stack.back();
         const SpinTemplate::Sequence& s = t.sequence(f.sequence);
@@ -98,18 +78,34 @@ std::string variantAt(const SpinTemplate& t, const BigCount& index) {
             out += t.text(item);
             continue;
         }
+        Frame next = enter(f, k, t.group(item.group)); // before the push moves f
+        stack.push_back(std::move(next));
+    }
+    return out;
+}
+
+} // namespace
+
+std::string randomVariant(const SpinTemplate& t, Random& random) {
+    return walk(t, Frame{t.root(), 0, {}}, [&](Frame&, uint32_t, const SpinTemplate::Group& g) {
+        const int pick = random.below(static_cast<int>(g.alternativeCount));
+        return Frame{t.alternative(g, static_cast<uint32_t>(pick)), 0, {}};
+    });
+}
+
+std::string variantAt(const SpinTemplate& t, const BigCount& index) {
+    Frame root{t.root(), 0, splitIndex(t, t.root(), index)};
+    return walk(t, std::move(root), [&](Frame& f, uint32_t k, const SpinTemplate::Group& g) {
         // The group's number falls in one alternative's share.
         BigCount digit = std::move(f.digits[k]);
-        const SpinTemplate::Group& g = t.group(item.group);
         uint32_t a = 0;
         while (a + 1 < g.alternativeCount && !(digit < t.sequenceCount(t.alternative(g, a)))) {
             digit -= t.sequenceCount(t.alternative(g, a));
             ++a;
         }
         const uint32_t chosen = t.alternative(g, a);
-        stack.push_back({chosen, 0, splitIndex(t, chosen, std::move(digit))});
-    }
-    return out;
+        return Frame{chosen, 0, splitIndex(t, chosen, std::move(digit))};
+    });
 }
 
 std::vector<BigCount> distinctVariantIndices(const SpinTemplate& t, size_t n, Random& random) {
