@@ -135,6 +135,20 @@ const std::vector<CliCommand>& cliCommands() {
          "the template FILE (--seed) and prints 'min=P% mean=P%': the smallest and\n"
          "the mean uniqueness of each variant against each other one.",
          runUnique},
+        {"site",
+         "site [--template NAME] [--texts DIR] [--keywords FILE] [--out DIR] [--php] [--title T] "
+         "[--url U] [--emphasis none|b|i|u|random]",
+         "Generates a web site as the site generator window does: the template\n"
+         "NAME (a folder of gens/templates; default the first) filled with the\n"
+         "texts of DIR (categories are its subfolders, articles its *.txt files),\n"
+         "the keywords of FILE emphasised, into the output folder. The other\n"
+         "fields come from setgen.ini; --set KEY=VALUE overrides one of its keys\n"
+         "(tipk, skoko, skokos, sap, kodsap, zag1, m1..m5...) for this run. --php\n"
+         "writes .php pages. Prints 'pages=N' and the output folder. The output\n"
+         "folder must be missing, empty or an earlier generated site; the data,\n"
+         "home, text and template folders are refused (exit code 1). The site is\n"
+         "written beside it first and swapped in, so a failure keeps the old one.",
+         runSite},
     };
     return commands;
 }

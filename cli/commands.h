@@ -32,5 +32,6 @@ int runPair(CliContext& ctx);
 int runAssemble(CliContext& ctx);
 int runExpand(CliContext& ctx);
 int runUnique(CliContext& ctx);
+int runSite(CliContext& ctx);
 
 } // namespace quorvel

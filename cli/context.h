@@ -24,6 +24,7 @@ class CliContext {
     bool cp1251Output = false;
     std::optional<uint64_t> seed;
     std::vector<std::string> args; // the command's arguments, options still in
+    std::vector<std::pair<std::string, std::string>> overrides; // the --set pairs, UTF-8
 
     // Removes "--name VALUE" from args and returns VALUE. A missing value is
     // reported and gives std::nullopt with ok set to false.

@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Overrides are given in the terminal's UTF-8; the settings hold Windows-1251.
+    ctx.overrides = overrides;
     for (const auto& [key, val] : overrides)
         ctx.settings.writeString(key, cp1251::fromUtf8(val));
 

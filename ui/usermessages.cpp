@@ -16,6 +16,11 @@ void UserMessages::information(QWidget* parent, const QString& text) {
     QMessageBox::information(parent, QStringLiteral("Quorvel"), text);
 }
 
+bool UserMessages::confirm(QWidget* parent, const QString& text) {
+    return QMessageBox::question(parent, QStringLiteral("Quorvel"), text,
+                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
 QString ioErrorText(const std::string& path, const std::string& reason) {
     return QStringLiteral("Ошибка ввода-вывода: файл «%1» — %2.")
         .arg(QString::fromStdString(path), QString::fromStdString(reason));

@@ -15,6 +15,8 @@ class UserMessages {
     virtual void warning(QWidget* parent, const QString& text);
     virtual void error(QWidget* parent, const QString& text);
     virtual void information(QWidget* parent, const QString& text);
+    // Asks with OK and Cancel; true for OK.
+    virtual bool confirm(QWidget* parent, const QString& text);
 };
 
 // The text shown for a failed file operation.

@@ -12,8 +12,13 @@ class RecordingMessages : public UserMessages {
     void warning(QWidget*, const QString& text) override { warnings << text; }
     void error(QWidget*, const QString& text) override { errors << text; }
     void information(QWidget*, const QString& text) override { infos << text; }
+    bool confirm(QWidget*, const QString& text) override {
+        questions << text;
+        return confirmAnswer;
+    }
 
-    QStringList warnings, errors, infos;
+    QStringList warnings, errors, infos, questions;
+    bool confirmAnswer = true;
 };
 
 } // namespace quorvel::test

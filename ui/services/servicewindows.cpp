@@ -10,15 +10,16 @@
 #include "ui/services/optimizerwindow.h"
 #include "ui/services/phrasewindow.h"
 #include "ui/tabs/servicestab.h"
+#include "ui/web/sitegenwindow.h"
 
 namespace quorvel {
 
 ServiceWindows::ServiceWindows(MainWindow* window)
     : QObject(window), main_(window), density_(new DensityWindow(window)),
       optimizer_(new OptimizerWindow(window)), phrases_(new PhraseWindow(window)),
-      batch_(new BatchWindow(window)) {
+      batch_(new BatchWindow(window)), siteGenerator_(new SiteGenWindow(window)) {
     setObjectName(QStringLiteral("serviceWindows"));
-    all_ = {density_, optimizer_, phrases_, batch_};
+    all_ = {density_, optimizer_, phrases_, batch_, siteGenerator_};
     for (ServiceWindow* service : all_)
         bind(service);
 
@@ -33,6 +34,8 @@ ServiceWindows::ServiceWindows(MainWindow* window)
             &QPushButton::clicked, phrases_, &ServiceWindow::reveal);
     connect(addButton(QStringLiteral("Пакетная обработка"), QStringLiteral("openBatch")),
             &QPushButton::clicked, batch_, &ServiceWindow::reveal);
+    connect(addButton(QStringLiteral("Генератор сайтов"), QStringLiteral("openSiteGenerator")),
+            &QPushButton::clicked, siteGenerator_, &ServiceWindow::reveal);
 
     connect(density_, &DensityWindow::optimizerFilled, optimizer_, &OptimizerWindow::fill);
     connect(density_, &DensityWindow::optimizerKeywordAdded, optimizer_,

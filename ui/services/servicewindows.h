@@ -12,6 +12,7 @@ class MainWindow;
 class OptimizerWindow;
 class PhraseWindow;
 class ServiceWindow;
+class SiteGenWindow;
 
 // The text-service windows of the «Сервисы» tab: creates the analyzer, the
 // optimizer, the phrase generator and the batch window with their buttons,
@@ -27,6 +28,7 @@ class ServiceWindows : public QObject {
     OptimizerWindow* optimizer() const { return optimizer_; }
     PhraseWindow* phrases() const { return phrases_; }
     BatchWindow* batch() const { return batch_; }
+    SiteGenWindow* siteGenerator() const { return siteGenerator_; }
 
   private:
     QPushButton* addButton(const QString& caption, const QString& name);
@@ -38,6 +40,7 @@ class ServiceWindows : public QObject {
     OptimizerWindow* optimizer_;
     PhraseWindow* phrases_;
     BatchWindow* batch_;
+    SiteGenWindow* siteGenerator_;
     QList<ServiceWindow*> all_;
 };
 
