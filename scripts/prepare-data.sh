@@ -129,6 +129,20 @@ else
     say "skipping the melodies: sox is missing"
 fi
 
+# Site generator: our own templates (plain ASCII, so no recoding), each
+# copied when missing; the text folder starts empty.
+mkdir -p "$data/gens/templates" "$data/gens/text"
+for template in "$shipped"/gens/templates/*/; do
+    name="$(basename "$template")"
+    if [ -e "$data/gens/templates/$name" ]; then
+        say "gens/templates/$name is there"
+        continue
+    fi
+    cp -R "$template" "$work/$name"
+    mv "$work/$name" "$data/gens/templates/$name"
+    say "gens/templates/$name is in place"
+done
+
 # A first settings file selects the Russian base; a user's own is kept.
 if [ -e "$data/set.ini" ]; then
     say "set.ini is there"
