@@ -282,9 +282,14 @@ TEST_F(SiteGen, ReplacesAnEarlierSiteOrAnAgreedFolderKeepingItsMode) {
     ASSERT_EQ(run(request()).outcome, SiteOutcome::Written);
     EXPECT_TRUE(fileExists(dir.file("site/b.html")));
     fs::remove(dir.file("texts/b.txt"));
+    // A link in the old site is removed as a link: what it points to stays.
+    dir.writeBytes("elsewhere/precious.txt", "keep");
+    fs::create_directory_symlink(dir.file("elsewhere"), dir.file("site/linked"));
     ASSERT_EQ(run(request()).outcome, SiteOutcome::Written);
     EXPECT_FALSE(fileExists(dir.file("site/b.html"))); // no stale pages
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.file("site/linked"))));
     EXPECT_TRUE(fileExists(dir.file("site/a.html")));
+    EXPECT_EQ(dir.readBytes("elsewhere/precious.txt"), "keep");
 
     dir.writeBytes("foreign/own.doc", "mine");
     chmod(dir.file("foreign").c_str(), 0750);
