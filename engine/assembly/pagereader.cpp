@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/page/htmlescape.h"
 #include "engine/text/cp1251.h"
 
 namespace quorvel {
@@ -56,23 +57,6 @@ bool attribute(std::string_view tag, std::string_view name, std::string& value) 
         return true;
     }
     return false;
-}
-
-// The end of the tag that starts at lt: the first ">" outside quotes.
-size_t tagEnd(std::string_view page, size_t lt) {
-    char quote = 0;
-    for (size_t i = lt + 1; i < page.size(); ++i) {
-        const char c = page[i];
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            return i;
-        }
-    }
-    return page.size();
 }
 
 } // namespace
@@ -129,13 +113,13 @@ std::vector<PageElement> readPageElements(std::string_view page) {
     const std::string_view form =
         page.substr(formStart, formEnd == std::string_view::npos ? std::string_view::npos
                                                                  : formEnd - formStart);
-    size_t at = tagEnd(form, 0);
+    size_t at = htmlTagEnd(form, 0);
     constexpr size_t kNoList = SIZE_MAX;
     size_t open = kNoList; // index of the open choice list
     std::vector<std::string> options;
     bool marked = false;
     while ((at = form.find('<', at)) != std::string_view::npos) {
-        const size_t end = tagEnd(form, at);
+        const size_t end = htmlTagEnd(form, at);
         const std::string_view tag = form.substr(at, end - at + 1);
         std::string value;
         if (findNoCase(tag, "<input", 0) == 0) {

@@ -35,4 +35,20 @@ std::string htmlEscaped(std::string_view text) {
     return out;
 }
 
+size_t htmlTagEnd(std::string_view text, size_t lt) {
+    char quote = 0;
+    for (size_t i = lt + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return i;
+        }
+    }
+    return text.size();
+}
+
 } // namespace quorvel

@@ -11,4 +11,8 @@ namespace quorvel {
 void appendHtmlEscaped(std::string& out, std::string_view text);
 std::string htmlEscaped(std::string_view text);
 
+// The end of the tag that starts at lt: the position of the first ">"
+// outside quoted attribute values, or text.size() when there is none.
+size_t htmlTagEnd(std::string_view text, size_t lt);
+
 } // namespace quorvel

@@ -1,5 +1,7 @@
 #include "web/text/htmlpieces.h"
 
+#include "engine/page/htmlescape.h"
+
 namespace quorvel {
 namespace {
 
@@ -17,20 +19,8 @@ size_t markupEnd(std::string_view text, size_t at) {
         const size_t close = text.find("-->", at + 4);
         return close == std::string_view::npos ? text.size() : close + 3;
     }
-    // Quoted attribute values may hold ">".
-    char quote = 0;
-    for (size_t i = at + 1; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            return i + 1;
-        }
-    }
-    return text.size();
+    const size_t close = htmlTagEnd(text, at);
+    return close == text.size() ? close : close + 1;
 }
 
 // The end of a character reference at `at` ("&amp;", "&#171;"), or `at` when
