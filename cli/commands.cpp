@@ -144,7 +144,10 @@ const std::vector<CliCommand>& cliCommands() {
          "the keywords of FILE emphasised, into the output folder. The other\n"
          "fields come from setgen.ini; --set KEY=VALUE overrides one of its keys\n"
          "(tipk, skoko, skokos, sap, kodsap, zag1, m1..m5...) for this run. --php\n"
-         "writes .php pages. Prints 'pages=N' and the output folder. The output\n"
+         "writes .php pages. --texts, --keywords and --out default to the keys\n"
+         "text, kluch and kudas. --emphasis chooses the keyword tags (default\n"
+         "random; --seed makes the draws reproducible). Prints 'pages=N' and the\n"
+         "output folder. The output\n"
          "folder must be missing, empty or an earlier generated site; the data,\n"
          "home, text and template folders are refused (exit code 1). The site is\n"
          "written beside it first and swapped in, so a failure keeps the old one.",
