@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QWebEngineView>
 #include <QtTest>
 
 #include "engine/util/fileio.h"
@@ -86,6 +87,9 @@ class SiteGenUiTest : public QObject {
         QVERIFY2(messages_.errors.isEmpty(), qPrintable(messages_.errors.join('\n')));
         QCOMPARE(g->tabs()->currentIndex(), 2);
         QCOMPARE(g->statusText()->text(), QStringLiteral("Готово: страниц 2"));
+        QTRY_COMPARE_WITH_TIMEOUT(g->resultView()->url(),
+                                  QUrl::fromLocalFile(path(QStringLiteral("out/index.html"))),
+                                  10000);
         QVERIFY(readCp1251(QStringLiteral("out/index.html")).contains(QStringLiteral("Мой сайт")));
         QVERIFY(readCp1251(QStringLiteral("out/stat_ya.html"))
                     .contains(QStringLiteral("Про <b>слово</b> и дело.")));
