@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "engine/text/cp1251.h"
+#include "engine/util/random.h"
+#include "web/text/htmlpieces.h"
 #include "web/text/htmlpreview.h"
 #include "web/text/keywordemphasis.h"
 #include "web/text/translit.h"
@@ -98,4 +102,57 @@ TEST(HtmlPreview, NeverCutsMarkupInHalfAndClosesWhatItOpened) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(htmlPreview(c.html, c.length), c.expected) << c.html << " / " << c.length;
+}
+
+TEST(HtmlPreview, RandomMarkupIsCutOnlyBetweenPieces) {
+    // Short random texts rich in markup characters: the preview is the text
+    // up to the cut (moved back to the start of a piece it would split),
+    // followed by closing tags only.
+    Random random(11);
+    const std::string alphabet = "<>/abp \"'&;#!-=";
+    const std::regex closingTags("(</[a-z0-9]+>)*");
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (int i = random.below(40); i > 0; --i)
+            text += alphabet[static_cast<size_t>(random.below(static_cast<int>(alphabet.size())))];
+        const size_t length = static_cast<size_t>(random.below(static_cast<int>(text.size()) + 2));
+        size_t cut = std::min(length, text.size());
+        for (const HtmlPiece& piece : htmlPieces(text))
+            if (piece.markup && piece.start < cut && cut < piece.start + piece.length)
+                cut = piece.start;
+        const std::string out = htmlPreview(text, length);
+        ASSERT_EQ(out.substr(0, cut), text.substr(0, cut)) << text << " / " << length;
+        ASSERT_TRUE(std::regex_match(out.substr(cut), closingTags)) << text << " / " << length;
+    }
+}
+
+TEST(KeywordEmphasis, RandomMarkupKeepsEveryPieceWhole) {
+    // Keywords cut from random markup-rich texts: taking the inserted tags
+    // out gives the text back, and its markup pieces come through unchanged.
+    Random random(12);
+    const std::string alphabet = "<>/abp \"'&;#!-=";
+    auto markupOf = [](const std::string& html) {
+        std::vector<std::string> pieces;
+        for (const HtmlPiece& p : htmlPieces(html)) {
+            const std::string piece = html.substr(p.start, p.length);
+            if (p.markup && piece != "<q>" && piece != "</q>")
+                pieces.push_back(piece);
+        }
+        return pieces;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (int i = random.below(40) + 1; i > 0; --i)
+            text += alphabet[static_cast<size_t>(random.below(static_cast<int>(alphabet.size())))];
+        const size_t start = static_cast<size_t>(random.below(static_cast<int>(text.size())));
+        const std::string keyword = text.substr(start, static_cast<size_t>(random.between(1, 3)));
+        const std::string out =
+            emphasizeKeywords(text, {keyword}, [](const std::string&) { return std::string("q"); });
+        std::string back = out;
+        for (const char* tag : {"<q>", "</q>"})
+            for (size_t at; (at = back.find(tag)) != std::string::npos;)
+                back.erase(at, std::string_view(tag).size());
+        ASSERT_EQ(back, text) << keyword;
+        ASSERT_EQ(markupOf(out), markupOf(text)) << text << " / " << keyword;
+    }
 }
