@@ -152,6 +152,18 @@ const std::vector<CliCommand>& cliCommands() {
          "home, text and template folders are refused (exit code 1). The site is\n"
          "written beside it first and swapped in, so a failure keeps the old one.",
          runSite},
+        {"translate",
+         "translate [FILE|-] --from CODE --to CODE [--service web|apertium] [--host URL]",
+         "Translates the text and prints the translation. CODE is a language code of\n"
+         "the translator's lists (ru, uk, en, be, de, ...; --from auto lets the web\n"
+         "service detect it). --service web (the default, or the settings key\n"
+         "perevodchik) asks the online service at --host (default: the key\n"
+         "perevodhost) over HTTP; --service apertium runs the offline translator\n"
+         "(installed pairs only, e.g. ru-be and be-ru). Tags stay in place. The\n"
+         "time-out of a request is the key taimaut in seconds (default 30). On any\n"
+         "failure the message goes to standard error, nothing to standard output,\n"
+         "and the exit code is 1.",
+         runTranslate},
     };
     return commands;
 }

@@ -33,5 +33,6 @@ int runAssemble(CliContext& ctx);
 int runExpand(CliContext& ctx);
 int runUnique(CliContext& ctx);
 int runSite(CliContext& ctx);
+int runTranslate(CliContext& ctx);
 
 } // namespace quorvel

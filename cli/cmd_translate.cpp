@@ -1,0 +1,113 @@
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <iostream>
+#include <iterator>
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/context.h"
+#include "engine/text/cp1251.h"
+#include "engine/util/fileio.h"
+#include "services/translation/apertiumtranslator.h"
+#include "services/translation/languages.h"
+#include "services/translation/texttranslation.h"
+#include "services/translation/translatedfile.h"
+#include "services/translation/translationsettings.h"
+#include "services/translation/webtranslator.h"
+#include "web/net/httpclient.h"
+#include "web/net/netsettings.h"
+
+namespace quorvel {
+namespace {
+
+// Network replies and processes need Qt's event loop.
+std::unique_ptr<QCoreApplication> ensureApplication() {
+    if (QCoreApplication::instance())
+        return nullptr;
+    static int argc = 1;
+    static char name[] = "quorvel-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+} // namespace
+
+int runTranslate(CliContext& ctx) {
+    bool ok = true;
+    const auto from = ctx.takeOption("--from", ok);
+    const auto to = ctx.takeOption("--to", ok);
+    const auto serviceName = ctx.takeOption("--service", ok);
+    const auto host = ctx.takeOption("--host", ok);
+    if (!ok || !ctx.noUnknownOptions())
+        return 2;
+    if (!from || !to) {
+        ctx.error("translate needs --from CODE and --to CODE");
+        return 2;
+    }
+    if (!languages::isKnownCode(QString::fromStdString(*from), true) ||
+        !languages::isKnownCode(QString::fromStdString(*to), false)) {
+        ctx.error("unknown language code (see the list in --help)");
+        return 2;
+    }
+    if (serviceName && *serviceName != "web" && *serviceName != "apertium") {
+        ctx.error("--service wants web or apertium");
+        return 2;
+    }
+    if (ctx.args.size() > 1) {
+        ctx.error("translate takes one FILE or -");
+        return 2;
+    }
+
+    std::string bytes;
+    const std::string input = ctx.args.empty() ? "-" : ctx.args[0];
+    if (input == "-") {
+        bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else if (IoError e = readFile(input, bytes); e.failed()) {
+        ctx.error("cannot read " + e.path + ": " + e.reason);
+        return 1;
+    }
+    TextFileCoding coding;
+    const QString text = decodeTextFile(bytes, coding);
+
+    const auto app = ensureApplication();
+    NetSettings net;
+    net.load(ctx.settings);
+    TranslationSettings settings;
+    settings.load(ctx.settings);
+    if (host)
+        settings.host = *host;
+    if (serviceName)
+        settings.service = *serviceName;
+    HttpClient client;
+    std::unique_ptr<TranslationService> service;
+    if (settings.service == "apertium")
+        service = std::make_unique<ApertiumTranslator>(net.timeoutMs());
+    else
+        service = std::make_unique<WebTranslator>(client, QString::fromStdString(settings.host),
+                                                  net.timeoutMs());
+
+    TextTranslation translation(*service);
+    QEventLoop loop;
+    QString result, failure;
+    QObject::connect(&translation, &TextTranslation::finished, &loop, [&](const QString& t) {
+        result = t;
+        loop.quit();
+    });
+    QObject::connect(&translation, &TextTranslation::failed, &loop, [&](const QString& why) {
+        failure = why;
+        loop.quit();
+    });
+    translation.start(text, QString::fromStdString(*from), QString::fromStdString(*to));
+    loop.exec();
+    if (!failure.isEmpty()) {
+        ctx.error(failure.toStdString());
+        return 1;
+    }
+    if (!result.isEmpty() && !result.endsWith(QLatin1Char('\n')))
+        result += QLatin1Char('\n');
+    const std::string utf8 = result.toStdString();
+    ctx.out() << (ctx.cp1251Output ? cp1251::fromUtf8(utf8) : utf8);
+    return 0;
+}
+
+} // namespace quorvel
