@@ -8,14 +8,13 @@
 #include "cli/context.h"
 #include "engine/text/cp1251.h"
 #include "engine/util/fileio.h"
-#include "services/translation/apertiumtranslator.h"
 #include "services/translation/languages.h"
 #include "services/translation/texttranslation.h"
 #include "services/translation/translatedfile.h"
+#include "services/translation/translationservice.h"
 #include "services/translation/translationsettings.h"
-#include "services/translation/webtranslator.h"
+#include "services/translation/translatorchoice.h"
 #include "web/net/httpclient.h"
-#include "web/net/netsettings.h"
 
 namespace quorvel {
 namespace {
@@ -70,21 +69,14 @@ int runTranslate(CliContext& ctx) {
     const QString text = decodeTextFile(bytes, coding);
 
     const auto app = ensureApplication();
-    NetSettings net;
-    net.load(ctx.settings);
+    if (host)
+        ctx.settings.writeString("perevodhost", *host);
     TranslationSettings settings;
     settings.load(ctx.settings);
-    if (host)
-        settings.host = *host;
-    if (serviceName)
-        settings.service = *serviceName;
+    const std::string kind = serviceName ? *serviceName : settings.service;
     HttpClient client;
-    std::unique_ptr<TranslationService> service;
-    if (settings.service == "apertium")
-        service = std::make_unique<ApertiumTranslator>(net.timeoutMs());
-    else
-        service = std::make_unique<WebTranslator>(client, QString::fromStdString(settings.host),
-                                                  net.timeoutMs());
+    const std::unique_ptr<TranslationService> service = makeTranslator(
+        kind == "apertium" ? TranslatorKind::Apertium : TranslatorKind::Web, client, ctx.settings);
 
     TextTranslation translation(*service);
     QEventLoop loop;

@@ -211,6 +211,8 @@ void MainWindow::buildStatusBar() {
     progress_->setValue(0);
     progress_->setTextVisible(false);
     statusBar()->addWidget(progress_);
+    statusText_ = new QLabel(this);
+    statusBar()->addWidget(statusText_, 1);
 }
 
 void MainWindow::buildTray() {
@@ -233,6 +235,14 @@ void MainWindow::buildTray() {
 
 void MainWindow::setStatusCaption(const QString& status) {
     setWindowTitle(QStringLiteral("Quorvel :: ") + status);
+}
+
+void MainWindow::setStatusText(const QString& text) {
+    statusText_->setText(text);
+}
+
+QString MainWindow::statusText() const {
+    return statusText_->text();
 }
 
 void MainWindow::updateBaseCaption() {

@@ -84,6 +84,9 @@ class MainWindow : public QMainWindow {
 
     // "Quorvel :: " + status.
     void setStatusCaption(const QString& status);
+    // The status bar's text panel (after the clock and the progress bar).
+    void setStatusText(const QString& text);
+    QString statusText() const;
     // Rewrites the caption of the base's group from the base.
     void updateBaseCaption();
 
@@ -232,6 +235,7 @@ class MainWindow : public QMainWindow {
     QLabel* clockLabel_ = nullptr;
     QLabel* dateLabel_ = nullptr;
     QProgressBar* progress_ = nullptr;
+    QLabel* statusText_ = nullptr;
     ClosePrompt* closePrompt_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;
     QToolBar* toolBar_ = nullptr;

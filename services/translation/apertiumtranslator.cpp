@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QProcess>
 
+#include "services/translation/translatorchoice.h"
+
 namespace quorvel {
 namespace apertium {
 namespace {
@@ -74,7 +76,7 @@ ApertiumTranslator::ApertiumTranslator(int timeoutMs, QObject* parent)
 }
 
 QString ApertiumTranslator::name() const {
-    return QStringLiteral("Apertium (без интернета)");
+    return translatorCaption(TranslatorKind::Apertium);
 }
 
 void ApertiumTranslator::translatePiece(const QString& piece, const QString& from,

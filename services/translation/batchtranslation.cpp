@@ -41,6 +41,10 @@ void BatchTranslation::start(const QStringList& lines, const BatchTranslationOpt
     QTimer::singleShot(0, this, &BatchTranslation::next);
 }
 
+void BatchTranslation::cancel() {
+    translation_->cancel();
+}
+
 void BatchTranslation::next() {
     while (++index_ < lines_.size()) {
         const QString& line = lines_[index_];

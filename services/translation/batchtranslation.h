@@ -34,6 +34,9 @@ class BatchTranslation : public QObject {
     // done. Ignored while a run is going.
     void start(const QStringList& lines, const BatchTranslationOptions& options);
     bool running() const { return running_; }
+    // Stops the run inside the current file, which is left as it was;
+    // finished() reports it.
+    void cancel();
 
     static QString doneMark() { return QStringLiteral(" переведено"); }
 

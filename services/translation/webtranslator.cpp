@@ -1,5 +1,6 @@
 #include "services/translation/webtranslator.h"
 
+#include "services/translation/translatorchoice.h"
 #include "services/translation/webprotocol.h"
 #include "web/net/httpcall.h"
 #include "web/net/httpclient.h"
@@ -11,7 +12,8 @@ WebTranslator::WebTranslator(HttpClient& client, const QString& host, int timeou
     : TranslationService(parent), client_(client), host_(host), timeoutMs_(timeoutMs) {}
 
 QString WebTranslator::name() const {
-    return QStringLiteral("Онлайн-переводчик (%1)").arg(webprotocol::endpoint(host_).host());
+    return QStringLiteral("%1 (%2)").arg(translatorCaption(TranslatorKind::Web),
+                                         webprotocol::endpoint(host_).host());
 }
 
 void WebTranslator::translatePiece(const QString& piece, const QString& from, const QString& to) {

@@ -27,9 +27,14 @@
 #include "services/batch/batchreport.h"
 #include "services/batch/batchrunner.h"
 #include "services/batch/filelist.h"
+#include "services/translation/batchtranslation.h"
+#include "services/translation/languages.h"
+#include "services/translation/translationservice.h"
+#include "services/translation/translatorchoice.h"
 #include "shell/qt/qtext.h"
 #include "ui/mainwindow.h"
 #include "ui/usermessages.h"
+#include "web/net/httpclient.h"
 
 namespace quorvel {
 
@@ -58,9 +63,7 @@ class BatchWindow::Listener : public BatchListener {
     }
     // Only the one line is rewritten, so that long lists stay quick.
     void listLineChanged(size_t index, const std::string& line) override {
-        QTextCursor cursor(w_.list_->document()->findBlockByNumber(static_cast<int>(index)));
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        cursor.insertText(fromCp1251(line));
+        w_.setListLine(index, fromCp1251(line));
     }
 
   private:
@@ -141,6 +144,22 @@ BatchWindow::BatchWindow(MainWindow* window)
     melodyRow->addWidget(playMelody_);
     melodyRow->addStretch(1);
     panelLayout->addLayout(melodyRow);
+
+    auto* languageRow = new QHBoxLayout;
+    languageRow->addWidget(new QLabel(QStringLiteral("Перевести с "), panel_));
+    sourceLanguage_ = new QComboBox(panel_);
+    sourceLanguage_->addItems(languages::sourceItems());
+    languageRow->addWidget(sourceLanguage_);
+    languageRow->addWidget(new QLabel(QStringLiteral("на"), panel_));
+    targetLanguage_ = new QComboBox(panel_);
+    targetLanguage_->addItems(languages::targetItems());
+    languageRow->addWidget(targetLanguage_);
+    translator_ = new QComboBox(panel_);
+    translator_->addItem(translatorCaption(TranslatorKind::Web));
+    translator_->addItem(translatorCaption(TranslatorKind::Apertium));
+    languageRow->addWidget(translator_);
+    languageRow->addStretch(1);
+    panelLayout->addLayout(languageRow);
     layout->addWidget(panel_, 1);
 
     tip_ = new QFrame(this);
@@ -163,6 +182,9 @@ BatchWindow::BatchWindow(MainWindow* window)
     template_ = new QPushButton(fromCp1251(batchtext::captionTemplate()), this);
     commands->addWidget(synonymize_);
     commands->addWidget(template_);
+    translate_ = new QPushButton(QStringLiteral("Перевести"), this);
+    commands->addWidget(translate_);
+    client_ = new HttpClient(this);
     commands->addStretch(1);
     layout->addLayout(commands);
 
@@ -198,6 +220,7 @@ BatchWindow::BatchWindow(MainWindow* window)
     connect(closeTip, &QToolButton::clicked, tip_, &QWidget::hide);
     connect(synonymize_, &QPushButton::clicked, this, [this] { run(BatchCommand::Synonymize); });
     connect(template_, &QPushButton::clicked, this, [this] { run(BatchCommand::Template); });
+    connect(translate_, &QPushButton::clicked, this, &BatchWindow::translateFiles);
 
     resize(700, 560);
 }
@@ -296,6 +319,8 @@ void BatchWindow::removeAll() {
 }
 
 void BatchWindow::run(BatchCommand command) {
+    if (translation_)
+        return;
     if (!idle_) {
         abortRun();
         return;
@@ -338,6 +363,63 @@ void BatchWindow::run(BatchCommand command) {
     if (!outcome.aborted)
         status_->setText(fromCp1251(batchtext::statusDone()));
     emit engineBusy(false);
+}
+
+void BatchWindow::setListLine(size_t index, const QString& line) {
+    QTextCursor cursor(list_->document()->findBlockByNumber(static_cast<int>(index)));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(line);
+}
+
+void BatchWindow::translateFiles() {
+    if (translation_) {
+        translationStopped_ = true;
+        translation_->cancel();
+        return;
+    }
+    if (!idle_ || running_)
+        return;
+    idle_ = false;
+    translationStopped_ = false;
+    panel_->setEnabled(false);
+    synonymize_->setEnabled(false);
+    template_->setEnabled(false);
+    translate_->setText(QStringLiteral("Остановить перевод"));
+    status_->setText(fromCp1251(batchtext::statusWorking()));
+
+    const TranslatorKind kind =
+        translator_->currentIndex() == 1 ? TranslatorKind::Apertium : TranslatorKind::Web;
+    TranslationService* service = makeTranslator(kind, *client_, main_->settings()).release();
+    translation_ = new BatchTranslation(*service, this);
+    service->setParent(translation_);
+    connect(
+        translation_, &BatchTranslation::lineChanged, this,
+        [this](int index, const QString& line) { setListLine(static_cast<size_t>(index), line); });
+    connect(translation_, &BatchTranslation::finished, this, &BatchWindow::translationEnded);
+    BatchTranslationOptions options;
+    options.output = outputChoice();
+    options.outputFolder = withTrailingSlash(toPath(folder_->text()));
+    options.from = languages::codeOf(sourceLanguage_->currentText());
+    options.to = languages::codeOf(targetLanguage_->currentText());
+    translation_->start(list_->toPlainText().split(QLatin1Char('\n')), options);
+}
+
+void BatchWindow::translationEnded(const QString& error) {
+    translation_->deleteLater();
+    translation_ = nullptr;
+    translate_->setText(QStringLiteral("Перевести"));
+    showIdle();
+    setEngineFree(engineFree_);
+    if (translationStopped_)
+        status_->setText(QStringLiteral("Перевод остановлен."));
+    else if (!error.isEmpty())
+        status_->setText(QStringLiteral("Перевод не выполнен."));
+    else
+        status_->setText(QStringLiteral("Готово!"));
+    if (!error.isEmpty() && !translationStopped_)
+        main_->messages().error(this, error);
+    if (const auto melody = melodyAfterRun(main_->options(), main_->data().path()))
+        playMelody(*melody);
 }
 
 void BatchWindow::abortRun() {

@@ -19,6 +19,11 @@ class QRadioButton;
 class QSoundEffect;
 
 namespace quorvel {
+class BatchTranslation;
+class HttpClient;
+} // namespace quorvel
+
+namespace quorvel {
 
 // «Пакетная обработка»: runs the synonymization engine over whole files,
 // one output file per input, with the base, mode and options of the main
@@ -39,6 +44,11 @@ class BatchWindow : public ServiceWindow {
     QCheckBox* melodySwitch() const { return playMelody_; }
     QPushButton* synonymizeButton() const { return synonymize_; }
     QPushButton* templateButton() const { return template_; }
+    // «Перевести с », «на», the translator, and «Перевести».
+    QComboBox* sourceLanguageList() const { return sourceLanguage_; }
+    QComboBox* targetLanguageList() const { return targetLanguage_; }
+    QComboBox* translatorList() const { return translator_; }
+    QPushButton* translateButton() const { return translate_; }
     QProgressBar* gauge() const { return gauge_; }
     QLabel* statusLine() const { return status_; }
     // True when no run is going.
@@ -57,6 +67,9 @@ class BatchWindow : public ServiceWindow {
     // «Синонимизировать» and «Подготовить к размножению»; pressed during a
     // run, either one aborts it.
     void run(BatchCommand command);
+    // «Перевести»: translates every listed file; pressed during the run, it
+    // stops it.
+    void translateFiles();
     // «Удалить»: the selected text, then the empty lines it leaves.
     void removeSelection();
     // «Удалить все».
@@ -77,6 +90,8 @@ class BatchWindow : public ServiceWindow {
     void showIdle();
     OutputChoice outputChoice() const;
     void playMelody(const std::string& file);
+    void setListLine(size_t index, const QString& line);
+    void translationEnded(const QString& error);
 
     BatchSettings settings_;
     QWidget* panel_;
@@ -91,6 +106,13 @@ class BatchWindow : public ServiceWindow {
     QFrame* tip_;
     QPushButton* synonymize_;
     QPushButton* template_;
+    QComboBox* sourceLanguage_;
+    QComboBox* targetLanguage_;
+    QComboBox* translator_;
+    QPushButton* translate_;
+    HttpClient* client_;
+    BatchTranslation* translation_ = nullptr;
+    bool translationStopped_ = false;
     QProgressBar* gauge_;
     QLabel* status_;
     QSoundEffect* sound_ = nullptr;

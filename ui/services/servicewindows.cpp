@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
 
 #include "ui/mainwindow.h"
 #include "ui/services/batchwindow.h"
 #include "ui/services/densitywindow.h"
 #include "ui/services/optimizerwindow.h"
 #include "ui/services/phrasewindow.h"
+#include "ui/services/translatorwindow.h"
 #include "ui/tabs/servicestab.h"
 #include "ui/web/sitegenwindow.h"
 
@@ -17,9 +20,10 @@ namespace quorvel {
 ServiceWindows::ServiceWindows(MainWindow* window)
     : QObject(window), main_(window), density_(new DensityWindow(window)),
       optimizer_(new OptimizerWindow(window)), phrases_(new PhraseWindow(window)),
-      batch_(new BatchWindow(window)), siteGenerator_(new SiteGenWindow(window)) {
+      batch_(new BatchWindow(window)), siteGenerator_(new SiteGenWindow(window)),
+      translator_(new TranslatorWindow(window)) {
     setObjectName(QStringLiteral("serviceWindows"));
-    all_ = {density_, optimizer_, phrases_, batch_, siteGenerator_};
+    all_ = {density_, optimizer_, phrases_, batch_, siteGenerator_, translator_};
     for (ServiceWindow* service : all_)
         bind(service);
 
@@ -36,6 +40,13 @@ ServiceWindows::ServiceWindows(MainWindow* window)
             &QPushButton::clicked, batch_, &ServiceWindow::reveal);
     connect(addButton(QStringLiteral("Генератор сайтов"), QStringLiteral("openSiteGenerator")),
             &QPushButton::clicked, siteGenerator_, &ServiceWindow::reveal);
+
+    auto* openTranslator = new QAction(window->style()->standardIcon(QStyle::SP_DriveNetIcon),
+                                       QStringLiteral("Переводчик"), this);
+    openTranslator->setObjectName(QStringLiteral("openTranslator"));
+    openTranslator->setToolTip(QStringLiteral("Переводчик"));
+    main_->toolBar()->insertAction(main_->commandsAnchor(), openTranslator);
+    connect(openTranslator, &QAction::triggered, translator_, &TranslatorWindow::open);
 
     connect(density_, &DensityWindow::optimizerFilled, optimizer_, &OptimizerWindow::fill);
     connect(density_, &DensityWindow::optimizerKeywordAdded, optimizer_,

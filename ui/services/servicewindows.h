@@ -13,6 +13,7 @@ class OptimizerWindow;
 class PhraseWindow;
 class ServiceWindow;
 class SiteGenWindow;
+class TranslatorWindow;
 
 // The text-service windows of the «Сервисы» tab: creates the analyzer, the
 // optimizer, the phrase generator and the batch window with their buttons,
@@ -29,6 +30,7 @@ class ServiceWindows : public QObject {
     PhraseWindow* phrases() const { return phrases_; }
     BatchWindow* batch() const { return batch_; }
     SiteGenWindow* siteGenerator() const { return siteGenerator_; }
+    TranslatorWindow* translator() const { return translator_; }
 
   private:
     QPushButton* addButton(const QString& caption, const QString& name);
@@ -41,6 +43,7 @@ class ServiceWindows : public QObject {
     PhraseWindow* phrases_;
     BatchWindow* batch_;
     SiteGenWindow* siteGenerator_;
+    TranslatorWindow* translator_;
     QList<ServiceWindow*> all_;
 };
 
