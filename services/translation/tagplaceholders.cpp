@@ -26,6 +26,23 @@ qint64 firstFreeNumber(const QString& text) {
     return largest + 1;
 }
 
+// Walks text from left to right: a tag is a "<" with the first ">" after
+// it; plain(view) gets the text between tags, tag(text) each tag. From a
+// "<" that has no ">" after it on, all is plain.
+template <typename Plain, typename Tag> void walkTags(const QString& text, Plain plain, Tag tag) {
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const qsizetype open = text.indexOf(QLatin1Char('<'), pos);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('>'), open);
+        if (close < 0)
+            break;
+        plain(QStringView(text).mid(pos, open - pos));
+        tag(text.mid(open, close - open + 1));
+        pos = close + 1;
+    }
+    plain(QStringView(text).mid(pos));
+}
+
 } // namespace
 
 QString TagPlaceholders::placeholder(int i) const {
@@ -40,30 +57,23 @@ QString TagPlaceholders::takeOut(const QString& text) {
     QHash<QString, int> numberOf;
     QString withTags;
     withTags.reserve(text.size());
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        const qsizetype open = text.indexOf(QLatin1Char('<'), pos);
-        const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('>'), open);
-        if (close < 0)
-            break;
-        withTags += QStringView(text).mid(pos, open - pos);
-        const QString tag = text.mid(open, close - open + 1);
-        const QString key = tag.toCaseFolded();
-        auto found = numberOf.constFind(key);
-        if (found == numberOf.constEnd()) {
-            found = numberOf.insert(key, count());
-            fragments_ << tag;
-        }
-        withTags += placeholder(*found);
-        pos = close + 1;
-    }
-    withTags += QStringView(text).mid(pos);
+    walkTags(
+        text, [&](QStringView plain) { withTags += plain; },
+        [&](const QString& tag) {
+            const QString key = tag.toCaseFolded();
+            auto found = numberOf.constFind(key);
+            if (found == numberOf.constEnd()) {
+                found = numberOf.insert(key, count());
+                fragments_ << tag;
+            }
+            withTags += placeholder(*found);
+        });
 
     // Then the dollar runs that look like the end marker.
     static const QRegularExpression dollars(QStringLiteral("\\$(?: ?\\$){2,}"));
     QString result;
     result.reserve(withTags.size());
-    pos = 0;
+    qsizetype pos = 0;
     auto it = dollars.globalMatch(withTags);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
@@ -97,23 +107,16 @@ QString TagPlaceholders::putBack(const QString& translation) const {
 QString tidyReturnedTags(const QString& text) {
     QString result;
     result.reserve(text.size());
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        const qsizetype open = text.indexOf(QLatin1Char('<'), pos);
-        const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('>'), open);
-        if (close < 0)
-            break;
-        result += QStringView(text).mid(pos, open - pos);
-        QString tag = text.mid(open, close - open + 1);
-        tag.replace(QLatin1String("</ "), QLatin1String("</"));
-        tag.replace(QLatin1String("< "), QLatin1String("<"));
-        tag.replace(QLatin1String(" /> "), QLatin1String(" />"));
-        tag.replace(QLatin1String("/ >"), QLatin1String("/>"));
-        tag.replace(QLatin1String(" | "), QLatin1String("|"));
-        result += tag;
-        pos = close + 1;
-    }
-    result += QStringView(text).mid(pos);
+    walkTags(
+        text, [&](QStringView plain) { result += plain; },
+        [&](QString tag) {
+            tag.replace(QLatin1String("</ "), QLatin1String("</"));
+            tag.replace(QLatin1String("< "), QLatin1String("<"));
+            tag.replace(QLatin1String(" /> "), QLatin1String(" />"));
+            tag.replace(QLatin1String("/ >"), QLatin1String("/>"));
+            tag.replace(QLatin1String(" | "), QLatin1String("|"));
+            result += tag;
+        });
     return result;
 }
 

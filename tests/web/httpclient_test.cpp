@@ -47,20 +47,24 @@ TEST_F(HttpClientTest, GetAndPostReachTheServerAsSent) {
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(QString::fromUtf8(r.body), QStringLiteral("страница"));
 
+    // The command line's way: the same request, waited for.
+    r = client.sendAndWait(HttpRequest::get(server.url(QStringLiteral("/page?q=1"))));
+    EXPECT_EQ(r.body, QStringLiteral("страница").toUtf8());
+
     HttpRequest post = HttpRequest::post(server.url(QStringLiteral("/page")), "a=1&b=%D0");
     post.headers.append(qMakePair(QByteArray("X-Test"), QByteArray("yes")));
     r = fetch(post);
     EXPECT_TRUE(r.ok());
 
     const auto requests = server.requests();
-    ASSERT_EQ(requests.size(), 2);
+    ASSERT_EQ(requests.size(), 3);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].target, "/page?q=1");
     EXPECT_FALSE(requests[0].header("User-Agent").isEmpty());
-    EXPECT_EQ(requests[1].method, "POST");
-    EXPECT_EQ(requests[1].body, "a=1&b=%D0");
-    EXPECT_EQ(requests[1].header("Content-Type"), "application/x-www-form-urlencoded");
-    EXPECT_EQ(requests[1].header("X-Test"), "yes");
+    EXPECT_EQ(requests[2].method, "POST");
+    EXPECT_EQ(requests[2].body, "a=1&b=%D0");
+    EXPECT_EQ(requests[2].header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(requests[2].header("X-Test"), "yes");
 }
 
 // Cookies set on the way live only as long as the one request: they follow
