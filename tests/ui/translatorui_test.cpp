@@ -11,6 +11,7 @@
 
 #include "engine/util/fileio.h"
 #include "shell/qt/qtext.h"
+#include "shell/settings.h"
 #include "tests/support/echotranslator.h"
 #include "tests/ui/recordingmessages.h"
 #include "ui/mainwindow.h"
@@ -95,7 +96,16 @@ class TranslatorUiTest : public QObject {
         QCOMPARE(t->targetList()->currentText(), QStringLiteral("Английский [en]"));
         t->closeButton()->click();
         QVERIFY(!t->isVisible());
+        t->serviceList()->setCurrentIndex(1);
         delete w;
+
+        // The keys are in set.ini for the user to edit; the lists are not.
+        Settings saved;
+        saved.load(file(QStringLiteral("data/set.ini")));
+        QCOMPARE(QString::fromStdString(saved.readString("perevodhost", "")),
+                 server_->url(QString()).toString());
+        QCOMPARE(saved.readString("perevodchik", ""), std::string("apertium"));
+        QCOMPARE(saved.readInt("taimaut", 0), 1);
     }
 
     void translationReplacesTheUpperTextWithoutBlockingTheWindow() {

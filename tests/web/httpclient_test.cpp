@@ -100,6 +100,7 @@ TEST_F(HttpClientTest, EveryFailureEndsWithAClearMessage) {
     server.reply("/garbage", FixtureReply::garbage());
     server.reply("/close", FixtureReply::close());
     server.reply("/slow", FixtureReply::text("late").slow(3000));
+    server.reply("/loop", FixtureReply::redirect("/loop"));
     QTcpServer closedPort; // a port that was free a moment ago
     ASSERT_TRUE(closedPort.listen(QHostAddress::LocalHost));
     const quint16 refused = closedPort.serverPort();
@@ -115,6 +116,7 @@ TEST_F(HttpClientTest, EveryFailureEndsWithAClearMessage) {
         {server.url(QStringLiteral("/garbage")), "127.0.0.1"},
         {server.url(QStringLiteral("/close")), "закрыл соединение"},
         {server.url(QStringLiteral("/slow")), "не ответил за 300 мс"},
+        {server.url(QStringLiteral("/loop")), "слишком много перенаправлений"},
         {QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(refused)), "отказал"},
         {QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(server.port())), "127.0.0.1"},
         {QUrl(QStringLiteral("ftp://127.0.0.1/")), "Неверный адрес"},

@@ -104,6 +104,9 @@ void HttpCall::replyFinished() {
     } else if (timedOut_) {
         result.timedOut = true;
         result.error = timeoutText(host, request_.timeoutMs);
+    } else if (reply_->error() == QNetworkReply::TooManyRedirectsError ||
+               reply_->error() == QNetworkReply::InsecureRedirectError) {
+        result.error = networkErrorText(reply_->error(), host, QString());
     } else if (result.status != 0 && (result.status < 200 || result.status > 299)) {
         result.error = httpStatusText(
             result.status,

@@ -42,8 +42,11 @@ QString reasonText(QNetworkReply::NetworkError error) {
 
 QString networkErrorText(QNetworkReply::NetworkError error, const QString& host,
                          const QString& detail) {
-    QString text = QStringLiteral("Нет ответа от %1: %2.").arg(host, reasonText(error));
-    if (!detail.isEmpty())
+    const QString reason = reasonText(error);
+    QString text = QStringLiteral("Нет ответа от %1: %2.").arg(host, reason);
+    // Qt's own wording only where ours says little.
+    if (!detail.isEmpty() && (reason == reasonText(QNetworkReply::UnknownNetworkError) ||
+                              error == QNetworkReply::SslHandshakeFailedError))
         text += QStringLiteral(" (%1)").arg(detail);
     return text;
 }

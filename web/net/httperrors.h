@@ -5,7 +5,8 @@
 
 namespace quorvel {
 
-// The Russian message for a failed network operation, naming the host.
+// The Russian message for a failed network operation, naming the host; Qt's
+// detail is added where the Russian reason is a general one.
 QString networkErrorText(QNetworkReply::NetworkError error, const QString& host,
                          const QString& detail);
 
