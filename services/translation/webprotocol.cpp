@@ -17,7 +17,7 @@ void collect(const QJsonValue& value, QString& out, bool& found) {
     if (!value.isArray())
         return;
     const QJsonArray array = value.toArray();
-    if (array.size() >= 2 && array[0].isString() && array[1].isString()) {
+    if (array.size() >= 1 && array[0].isString() && (array.size() == 1 || array[1].isString())) {
         out += array[0].toString();
         found = true;
         return;

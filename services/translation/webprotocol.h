@@ -33,7 +33,7 @@ struct Reading {
 
 // Reads a reply body: a JSON document (in UTF-8) whose sentence entries are
 // arrays with the quoted translation first and the quoted source second (a
-// bare JSON string is the translation itself). The translations of the
+// bare JSON string, or an array of just one, is the translation itself). The translations of the
 // entries are joined in order and cut at the first end marker ("$$$", or
 // "$ $ $" as the service sometimes spaces it). An empty body, a body that
 // is no such JSON, or a translation without the marker is an error.

@@ -106,6 +106,7 @@ TEST(TranslationText, RepliesAreReadAsJsonUpToTheMarker) {
     const Case cases[] = {
         {R"([[["Hello. ","Привет. "],["World$$$","Мир$$$"]],null,"ru"])", "Hello. World", true},
         {R"("Plain$$$ tail")", "Plain", true},
+        {R"(["Only$$$"])", "Only", true},
         {R"([[["\u003cb\u003e A & B \"q\" \\ x\r\ny$$$","s"]]])", "<b> A & B \"q\" \\ x\r\ny",
          true},
         {R"([[["cut $ $ $ here $$$","s"]]])", "cut ", true},
@@ -117,9 +118,10 @@ TEST(TranslationText, RepliesAreReadAsJsonUpToTheMarker) {
     for (const Case& c : cases) {
         const webprotocol::Reading r = webprotocol::readReply(c.body);
         EXPECT_EQ(r.error.isEmpty(), c.ok) << c.body.toStdString();
-        EXPECT_TRUE((c.ok ? r.text : r.error).startsWith(q(c.text)) ||
-                    (!c.ok && r.error.contains(q(c.text))))
-            << c.body.toStdString() << " -> " << (c.ok ? r.text : r.error).toStdString();
+        if (c.ok)
+            EXPECT_EQ(r.text, q(c.text));
+        else
+            EXPECT_TRUE(r.error.contains(q(c.text))) << r.error.toStdString();
     }
 }
 
