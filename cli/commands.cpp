@@ -153,7 +153,8 @@ const std::vector<CliCommand>& cliCommands() {
          "written beside it first and swapped in, so a failure keeps the old one.",
          runSite},
         {"translate",
-         "translate [FILE|-] --from CODE --to CODE [--service web|apertium] [--host URL]",
+         "translate [FILE|-] --from CODE --to CODE [--service web|apertium] [--host URL]\n"
+         "  translate FILE... --from CODE --to CODE --out DIR|--same-folder|--replace",
          "Translates the text and prints the translation. CODE is a language code of\n"
          "the translator's lists (ru, uk, en, be, de, ...; --from auto lets the web\n"
          "service detect it). --service web (the default, or the settings key\n"
@@ -162,7 +163,13 @@ const std::vector<CliCommand>& cliCommands() {
          "(installed pairs only, e.g. ru-be and be-ru). Tags stay in place. The\n"
          "time-out of a request is the key taimaut in seconds (default 30). On any\n"
          "failure the message goes to standard error, nothing to standard output,\n"
-         "and the exit code is 1.",
+         "and the exit code is 1.\n"
+         "With --out DIR (DIR/NAME.EXT, NAME_N.EXT when taken), --same-folder\n"
+         "(NAME_N.EXT beside it) or --replace (the file itself) every FILE is\n"
+         "translated into its output as the batch window's «Перевести» does: each\n"
+         "written whole or not at all, UTF-8 files and translations Windows-1251\n"
+         "cannot hold written in UTF-8. Prints each FILE with ' переведено' once\n"
+         "done; the first failure stops the run (exit code 1).",
          runTranslate},
     };
     return commands;

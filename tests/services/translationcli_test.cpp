@@ -53,7 +53,24 @@ TEST(TranslateCommand, PrintsTheTranslationOrFailsWithNothingOnStdout) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("не ответил за 1 с"), std::string::npos) << r.err;
 
+    // Files: each into its output; the first failure stops the run.
+    server.reply("/translate_a/t", FixtureReply::text("[[[\"готово$$$\",\"s\"]]]"));
+    dir.writeCp1251("a.txt", "один");
+    dir.writeBytes("b.txt", "два\n");
+    r = translate(dir, "",
+                  "--from ru --to en " + host + " --out " + dir.file("out") + " " +
+                      dir.file("a.txt") + " " + dir.file("b.txt"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, dir.file("a.txt") + " переведено\n" + dir.file("b.txt") + " переведено\n");
+    EXPECT_EQ(dir.readBytes("out/a.txt"), test::cp("готово\r\n"));
+    EXPECT_EQ(dir.readBytes("out/b.txt"), "готово\r\n");
+    server.reply("/translate_a/t", FixtureReply::close());
+    r = translate(dir, "", "--from ru --to en " + host + " --replace " + dir.file("b.txt"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(dir.readBytes("b.txt"), "два\n");
+
     EXPECT_EQ(translate(dir, "x", "--from ru").status, 2);
+    EXPECT_EQ(translate(dir, "x", "--from ru --to en --out d --replace f").status, 2);
     EXPECT_EQ(translate(dir, "x", "--from xx --to ru").status, 2);
 }
 
