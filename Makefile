@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 # Chromium inside Qt WebEngine refuses its sandbox as root; tests run headless.
 export QTWEBENGINE_DISABLE_SANDBOX := 1
 
-.PHONY: all deps configure build data run test bench clean
+.PHONY: all deps configure build data run test fuzz bench clean
 
 all: build
 
@@ -27,11 +27,20 @@ data: build
 run: data
 	bash scripts/run.sh $(BIN)/quorvel
 
-test: data
+test: data fuzz
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The fuzz targets, built by clang in a folder of their own, each run over
+# its seed corpus and a fixed number of generated inputs.
+FUZZ_BUILD ?= $(BUILD)-fuzz
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	bash scripts/run-benchmarks.sh $(BIN)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)

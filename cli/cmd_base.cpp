@@ -1,4 +1,10 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "bases/baseconverter.h"
 #include "bases/basemerger.h"
@@ -12,6 +18,43 @@
 
 namespace quorvel {
 namespace {
+
+// "-" names standard input for the subcommands that read a file: its bytes
+// go to a private temporary file, read like any other and removed after.
+class StandardInputCopy {
+  public:
+    ~StandardInputCopy() {
+        if (!path_.empty())
+            std::remove(path_.c_str());
+    }
+    // Replaces "-" in fileOrDash by the copy's path; false on a failure.
+    bool take(CliContext& ctx, std::string& fileOrDash) {
+        if (fileOrDash != "-")
+            return true;
+        std::string bytes;
+        if (!ctx.readBytes("-", bytes))
+            return false;
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quorvel-stdin-XXXXXX").string();
+        const int fd = mkstemp(pattern.data());
+        if (fd < 0) {
+            ctx.error("cannot make a temporary file: " + std::string(std::strerror(errno)));
+            return false;
+        }
+        path_ = pattern;
+        const bool written = ::write(fd, bytes.data(), bytes.size()) ==
+                             static_cast<ssize_t>(bytes.size());
+        if (::close(fd) != 0 || !written) {
+            ctx.error("cannot write " + path_);
+            return false;
+        }
+        fileOrDash = path_;
+        return true;
+    }
+
+  private:
+    std::string path_;
+};
 
 int baseStats(CliContext& ctx, Engine& engine) {
     const SynonymBase& base = engine.base();
@@ -140,6 +183,9 @@ int runBase(CliContext& ctx) {
         return 2;
     }
 
+    StandardInputCopy input;
+    if ((sub == "merge" || sub == "convert") && !input.take(ctx, ctx.args[0]))
+        return 1;
     Engine engine(ctx.dataFolder);
     if (!ctx.prepareEngine(engine))
         return 1;

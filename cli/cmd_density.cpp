@@ -17,12 +17,11 @@ bool takeNumber(CliContext& ctx, const std::string& name, int low, int high, int
         return false;
     if (!text)
         return true;
-    try {
-        size_t used = 0;
-        value = std::stoi(*text, &used);
-        if (used == text->size() && value >= low && value <= high)
-            return true;
-    } catch (...) {
+    unsigned long long parsed = 0;
+    if (parseDecimal(*text, parsed) && parsed >= static_cast<unsigned long long>(low) &&
+        parsed <= static_cast<unsigned long long>(high)) {
+        value = static_cast<int>(parsed);
+        return true;
     }
     ctx.error(name + " wants a number from " + std::to_string(low) + " to " + std::to_string(high) +
               ", got '" + *text + "'");

@@ -19,7 +19,7 @@ int runPage(CliContext& ctx) {
         ctx.error("cannot read or write " + result.error.path + ": " + result.error.reason);
         return 1;
     }
-    ctx.print(result.page);
+    ctx.printPage(result.page);
     return 0;
 }
 

@@ -40,10 +40,8 @@ int runTokens(CliContext& ctx) {
     Engine engine(ctx.dataFolder);
     if (!ok || !applyProtectOption(ctx, engine) || !ctx.noUnknownOptions())
         return 2;
-    int code = 0;
-    try {
-        code = std::stoi(target);
-    } catch (...) {
+    unsigned long long code = 0;
+    if (!parseDecimal(target, code)) {
         ctx.error("--target wants a number, got '" + target + "'");
         return 2;
     }

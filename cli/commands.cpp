@@ -17,7 +17,8 @@ const std::vector<CliCommand>& cliCommands() {
          "base stats|add A B|search WORD|dedup|merge FILE|convert FILE [--sep1 S] [--sep2 S]",
          "Works on the active base (settings key baza, or --set baza=NAME) and writes\n"
          "it back to its file, atomically, when a subcommand changed it. Words and\n"
-         "separators are given in UTF-8; FILE is Windows-1251 text.\n"
+         "separators are given in UTF-8; FILE is Windows-1251 text (- reads standard\n"
+         "input).\n"
          "  stats     prints 'pairs=P synonyms=2P name=NAME'.\n"
          "  add A B   adds the pair of word A and synonym B (joined by the ending\n"
          "            routine) unless it is there; prints 'added: LINE' or\n"
@@ -39,7 +40,8 @@ const std::vector<CliCommand>& cliCommands() {
          "default DIR/NAME.EXT in the folder of the settings key papp (--out DIR\n"
          "chooses another), NAME_N.EXT when taken; --same-folder writes NAME_N.EXT\n"
          "beside the input; --replace replaces the input once its whole output is\n"
-         "written. UTF-8 files stay UTF-8. Prints one\n"
+         "written. UTF-8 files stay UTF-8; UTF-8 with a broken byte is refused\n"
+         "and left as it is (exit code 1). Prints one\n"
          "line per FILE: the result line ('Готово!  Отличие: P%, время обработки:\n"
          "...'), or the path itself when it is not a file (exit code 1). Ctrl-C stops\n"
          "inside the current line: the files done stay done, the current one is not\n"
@@ -104,8 +106,9 @@ const std::vector<CliCommand>& cliCommands() {
          "(stems joined by '#' when their endings agree, else A|B), for the active\n"
          "base (baza).",
          runPair},
-        {"assemble", "assemble PAGE [--sup]",
-         "Reads a processing page (as temp.html holds it) and prints the text that\n"
+        {"assemble", "assemble PAGE|- [--sup]",
+         "Reads a processing page (as temp.html holds it, or as page wrote it in\n"
+         "either encoding; - reads standard input) and prints the text that\n"
          "'Готово' would build from it, taking each list's selected option (its\n"
          "first option when none is marked). --sup appends the changed choices to\n"
          "baza/sup.txt as the option 'Отбирать выбранные в sup.txt' does.",

@@ -1,10 +1,12 @@
 #include "cli/context.h"
 
+#include <charconv>
 #include <iostream>
 #include <iterator>
 
 #include "engine/engine.h"
 #include "engine/text/cp1251.h"
+#include "engine/text/textdecoding.h"
 #include "engine/util/fileio.h"
 
 namespace quorvel {
@@ -51,23 +53,47 @@ bool CliContext::noUnknownOptions() {
     return true;
 }
 
-bool CliContext::readInput(const std::string& fileOrDash, std::string& text) {
-    std::string bytes;
+bool CliContext::readBytes(const std::string& fileOrDash, std::string& bytes) {
     if (fileOrDash.empty() || fileOrDash == "-") {
         bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        if (std::cin.bad()) {
+            error("cannot read standard input");
+            return false;
+        }
     } else if (IoError e = readFile(fileOrDash, bytes); e.failed()) {
         error("cannot read " + e.path + ": " + e.reason);
         return false;
     }
-    text = cp1251::hasCp1251Vowels(bytes) ? bytes : cp1251::fromUtf8(bytes);
+    return true;
+}
+
+bool CliContext::readInput(const std::string& fileOrDash, std::string& text) {
+    std::string bytes;
+    if (!readBytes(fileOrDash, bytes))
+        return false;
+    text = decodeText(bytes).text;
     return true;
 }
 
 void CliContext::print(const std::string& text) {
     if (cp1251Output)
-        out_ << text;
+        out_ << cp1251::toCp1251Bytes(text, false, &unheld_);
     else
         out_ << cp1251::toUtf8(text);
+}
+
+void CliContext::printPage(const std::string& page) {
+    if (cp1251Output)
+        out_ << cp1251::toCp1251Bytes(page, true);
+    else
+        out_ << cp1251::toUtf8(page);
+}
+
+bool parseDecimal(std::string_view text, unsigned long long& value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && ptr == text.data() + text.size();
 }
 
 void CliContext::error(const std::string& utf8Message) {

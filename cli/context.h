@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/settings.h"
@@ -34,13 +35,20 @@ class CliContext {
     // Reports an option that no command takes; true when args hold none.
     bool noUnknownOptions();
 
-    // Reads FILE, or standard input for "-" or no name, into Windows-1251:
-    // text that holds the code page's vowel bytes is taken as it is, any
-    // other text is decoded from UTF-8.
+    // Reads the bytes of FILE, or of standard input for "-" or no name.
+    bool readBytes(const std::string& fileOrDash, std::string& bytes);
+    // Reads FILE (or standard input) into engine text: well-formed UTF-8 is
+    // decoded from UTF-8, anything else taken as Windows-1251.
     bool readInput(const std::string& fileOrDash, std::string& text);
 
-    // Writes Windows-1251 text, converted to UTF-8 unless --cp1251.
+    // Writes engine text, converted to UTF-8 unless --cp1251. There the
+    // characters the code page lacks become '?' and are counted.
     void print(const std::string& text);
+    // Writes a page: with --cp1251 the characters the code page lacks
+    // become HTML character references, so the page keeps them.
+    void printPage(const std::string& page);
+    // Characters written as '?' because --cp1251 cannot hold them.
+    size_t unheldCharacters() const { return unheld_; }
     void println(const std::string& text) { print(text + "\n"); }
     // Reports an error (given in UTF-8) on standard error.
     void error(const std::string& utf8Message);
@@ -54,6 +62,11 @@ class CliContext {
   private:
     std::ostream& out_;
     std::ostream& err_;
+    size_t unheld_ = 0;
 };
+
+// Parses a whole decimal number: digits only, no sign, no blanks, no
+// overflow.
+bool parseDecimal(std::string_view text, unsigned long long& value);
 
 } // namespace quorvel

@@ -2,6 +2,7 @@
 // batch use and tests.
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -14,6 +15,37 @@ using namespace quorvel;
 
 namespace {
 
+void printCommandHelp(const CliCommand& c) {
+    std::cout << "  " << c.synopsis << "\n";
+    std::string help = c.help;
+    size_t start = 0;
+    while (start < help.size()) {
+        size_t end = help.find('\n', start);
+        if (end == std::string::npos)
+            end = help.size();
+        std::cout << "      " << help.substr(start, end - start) << "\n";
+        start = end + 1;
+    }
+}
+
+const CliCommand* findCommand(const std::string& name) {
+    for (const CliCommand& c : cliCommands())
+        if (name == c.name)
+            return &c;
+    return nullptr;
+}
+
+// Standard output that could not be written (a full disk, a closed pipe)
+// is a failure, not a success.
+int finished(CliContext& ctx, int code) {
+    std::cout.flush();
+    if (!std::cout.good()) {
+        ctx.error("cannot write to standard output");
+        return code == 0 ? 1 : code;
+    }
+    return code;
+}
+
 void printHelp() {
     std::cout << "Usage: quorvel-cli [GLOBAL OPTIONS] COMMAND [ARGS]\n\n"
                  "Global options:\n"
@@ -21,20 +53,13 @@ void printHelp() {
                  "  --set KEY=VALUE   override a set.ini key for this run (repeatable)\n"
                  "  --seed N          seed the random generator (reproducible output)\n"
                  "  --cp1251          write output in Windows-1251 instead of UTF-8\n"
-                 "  --help            this text\n\n"
-                 "Input text is read as UTF-8 unless it holds Windows-1251 vowel bytes.\n\n"
+                 "  --help            this text (COMMAND --help: that command's help)\n"
+                 "  --version         the version\n\n"
+                 "Input text that is well-formed UTF-8 (with or without a byte-order mark)\n"
+                 "is read as UTF-8, any other as Windows-1251. '-' reads standard input.\n\n"
                  "Commands:\n";
     for (const CliCommand& c : cliCommands()) {
-        std::cout << "  " << c.synopsis << "\n";
-        std::string help = c.help;
-        size_t start = 0;
-        while (start < help.size()) {
-            size_t end = help.find('\n', start);
-            if (end == std::string::npos)
-                end = help.size();
-            std::cout << "      " << help.substr(start, end - start) << "\n";
-            start = end + 1;
-        }
+        printCommandHelp(c);
         std::cout << "\n";
     }
 }
@@ -57,8 +82,14 @@ int main(int argc, char** argv) {
             return argv[++i];
         };
         if (a == "--help" || a == "-h") {
-            printHelp();
-            return 0;
+            if (const CliCommand* c = commandName.empty() ? nullptr : findCommand(commandName))
+                printCommandHelp(*c);
+            else
+                printHelp();
+            return finished(ctx, 0);
+        } else if (a == "--version") {
+            std::cout << "quorvel-cli " << QUORVEL_VERSION << "\n";
+            return finished(ctx, 0);
         } else if (a == "--data") {
             dataFolder = value("--data");
         } else if (a == "--set") {
@@ -71,9 +102,8 @@ int main(int argc, char** argv) {
             overrides.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
         } else if (a == "--seed") {
             const std::string s = value("--seed");
-            char* end = nullptr;
-            const unsigned long long seed = std::strtoull(s.c_str(), &end, 10);
-            if (s.empty() || *end != '\0') {
+            unsigned long long seed = 0;
+            if (!parseDecimal(s, seed)) {
                 ctx.error("--seed wants a number, got '" + s + "'");
                 return 2;
             }
@@ -91,7 +121,16 @@ int main(int argc, char** argv) {
         printHelp();
         return 2;
     }
+    const CliCommand* command = findCommand(commandName);
+    if (!command) {
+        ctx.error("unknown command '" + commandName + "' (see --help)");
+        return 2;
+    }
     ctx.dataFolder = dataFolder.empty() ? DataFolder::besideExecutable().path() : dataFolder;
+    // A data folder named on the command line that is not there is made,
+    // as on a first start; the note makes a mistyped name visible.
+    if (!dataFolder.empty() && !std::filesystem::exists(dataFolder))
+        ctx.error("note: the data folder " + dataFolder + " does not exist; creating it");
     DataFolder(ctx.dataFolder).ensureExists();
     if (IoError e = ctx.settings.load(ctx.dataFolder + "/set.ini"); e.failed()) {
         ctx.error("cannot read " + e.path + ": " + e.reason);
@@ -102,9 +141,12 @@ int main(int argc, char** argv) {
     for (const auto& [key, val] : overrides)
         ctx.settings.writeString(key, cp1251::fromUtf8(val));
 
-    for (const CliCommand& c : cliCommands())
-        if (commandName == c.name)
-            return c.run(ctx);
-    ctx.error("unknown command '" + commandName + "' (see --help)");
-    return 2;
+    const int code = command->run(ctx);
+    if (ctx.unheldCharacters() > 0) {
+        ctx.error(std::to_string(ctx.unheldCharacters()) +
+                  " character(s) Windows-1251 cannot hold were written as '?'; "
+                  "leave out --cp1251 to keep them");
+        return finished(ctx, code == 0 ? 1 : code);
+    }
+    return finished(ctx, code);
 }

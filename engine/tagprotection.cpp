@@ -1,5 +1,6 @@
 #include "engine/tagprotection.h"
 
+#include "engine/text/cp1251.h"
 #include "engine/text/search.h"
 
 namespace quorvel {
@@ -10,9 +11,9 @@ namespace {
 // counts as position 0, so a stray closing tag protects from the start.
 //
 // Every real round removes at least one closing pattern of the text, so the
-// rounds are capped at the text's length: a closing pattern that the
-// placeholders themselves contain (an own line such as "x]") would otherwise
-// replace its own placeholder forever.
+// rounds are capped at the text's length: a closing pattern that a
+// placeholder itself could contain would otherwise replace its own
+// placeholder forever.
 void protectPair(std::string& text, const std::string& opening, const std::string& closing,
                  ProtectedFragments& fragments) {
     for (size_t round = 0, rounds = text.size() + 1; round < rounds; ++round) {
@@ -24,7 +25,9 @@ void protectPair(std::string& text, const std::string& opening, const std::strin
         const size_t to = close - 1 + closing.size();
         std::string fragment = text.substr(from, to - from);
         const size_t k = fragments.add(fragment);
-        replaceAllIgnoreCase(text, fragment, ProtectedFragments::placeholder(k));
+        // Only this very spelling: another one written in other capitals is
+        // a fragment of its own and comes back as it was.
+        replaceAll(text, fragment, ProtectedFragments::placeholder(k));
     }
 }
 
@@ -68,9 +71,14 @@ void protectTags(std::string& text, const TagProtectionSettings& settings,
     }
 }
 
+std::string ProtectedFragments::placeholder(size_t k) {
+    constexpr unsigned char kFragmentKind = 0xB6;
+    return cp1251::marker(kFragmentKind, static_cast<unsigned long>(k));
+}
+
 void ProtectedFragments::restoreInto(std::string& text) const {
-    for (size_t k = 1; k <= fragments_.size(); ++k)
-        replaceAllIgnoreCase(text, placeholder(k), fragments_[k - 1]);
+    for (size_t k = fragments_.size(); k >= 1; --k)
+        replaceAll(text, placeholder(k), fragments_[k - 1]);
 }
 
 } // namespace quorvel

@@ -17,8 +17,10 @@ struct TagProtectionSettings {
     static std::vector<std::string> defaultOwnLines();
 };
 
-// The protected fragments: fragment k is the markup that "[m" + k + "]"
-// stands for in the tokenized text.
+// The protected fragments: fragment k is the markup that placeholder(k)
+// stands for in the tokenized text. A placeholder is a marker of signs that
+// make no word and that no text holds (see cp1251::marker), so neither the
+// text nor a base entry can be taken for one.
 class ProtectedFragments {
   public:
     size_t count() const { return fragments_.size(); }
@@ -28,9 +30,10 @@ class ProtectedFragments {
         fragments_.push_back(std::move(fragment));
         return fragments_.size();
     }
-    static std::string placeholder(size_t k) { return "[m" + std::to_string(k) + "]"; }
+    static std::string placeholder(size_t k);
 
-    // Puts every fragment back in place of its placeholder (ignoring case).
+    // Puts every fragment back in place of its placeholder, the later ones
+    // first: a fragment may hold the placeholders of earlier ones.
     void restoreInto(std::string& text) const;
 
   private:

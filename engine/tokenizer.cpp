@@ -29,6 +29,7 @@ void tokenize(std::string& text, RunTarget target, WordTable& table, TextCounter
     size_t wordStart = 0, sepStart = 0; // start of the pending runs
     size_t wordLen = 0, sepLen = 0;
     long long nonBlank = 0;
+    size_t uncountedUntil = 0;
     const size_t n = text.size();
     for (size_t i = 0; i < n; ++i) {
         if (interactive && i % kPumpEvery == 0) {
@@ -36,8 +37,14 @@ void tokenize(std::string& text, RunTarget target, WordTable& table, TextCounter
             host.pumpEvents();
         }
         auto c = static_cast<unsigned char>(text[i]);
-        if (c > 32)
+        if (c > 32 && i >= uncountedUntil) {
             ++nonBlank;
+            // A carried character is one character, however many bytes.
+            char32_t carried = 0;
+            size_t length = 0;
+            if (cp1251::readCarried(text, i, carried, length))
+                uncountedUntil = i + length;
+        }
         if (cp1251::isWordChar(c)) {
             if (c == kSmallYo)
                 text[i] = static_cast<char>(kSmallYe);

@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QWebEngineView>
 
+#include "engine/text/textdecoding.h"
 #include "engine/util/fileio.h"
 #include "shell/markup.h"
 #include "shell/qt/officeconverter.h"
@@ -226,7 +227,7 @@ bool MainWindow::openTextFile(const QString& file) {
             messages_->error(this, ioErrorText(e.path, e.reason));
             return false;
         }
-        setUpperText(fromCp1251(bytes));
+        setUpperText(fromCp1251(decodeText(bytes).text));
         return true;
     }
     QString text, error;

@@ -63,9 +63,9 @@ std::optional<std::vector<PageElement>> readPageForm(QWebEnginePage* page) {
         const QVariantMap m = v.toMap();
         PageElement e;
         e.name = toCp1251(m.value(QStringLiteral("name")).toString());
-        e.value = toCp1251(m.value(QStringLiteral("value")).toString());
+        e.value = toCarriedText(m.value(QStringLiteral("value")).toString());
         e.isList = m.value(QStringLiteral("list")).toBool();
-        e.sourceChoice = toCp1251(m.value(QStringLiteral("source")).toString());
+        e.sourceChoice = toCarriedText(m.value(QStringLiteral("source")).toString());
         elements.push_back(std::move(e));
     }
     return elements;

@@ -1,5 +1,6 @@
 #include "engine/assembly/pagereader.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 
@@ -59,6 +60,22 @@ bool attribute(std::string_view tag, std::string_view name, std::string& value) 
     return false;
 }
 
+// A numeric reference "#N" or "#xN" naming a Unicode code point.
+bool numericReference(std::string_view ref, char32_t& cp) {
+    if (ref.size() < 2 || ref[0] != '#')
+        return false;
+    const bool hex = ref[1] == 'x' || ref[1] == 'X';
+    const std::string_view digits = ref.substr(hex ? 2 : 1);
+    uint32_t value = 0;
+    const auto [ptr, ec] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
+    if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size() ||
+        value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return false;
+    cp = value;
+    return true;
+}
+
 } // namespace
 
 std::string htmlUnescaped(std::string_view text) {
@@ -76,6 +93,7 @@ std::string htmlUnescaped(std::string_view text) {
         }
         const std::string_view ref = text.substr(i + 1, semi - i - 1);
         char32_t cp = 0;
+        bool known = true;
         if (ref == "amp")
             cp = '&';
         else if (ref == "lt")
@@ -88,17 +106,15 @@ std::string htmlUnescaped(std::string_view text) {
             cp = '\'';
         else if (ref == "nbsp")
             cp = 0xA0;
-        else if (ref.size() > 1 && ref[0] == '#') {
-            const bool hex = ref[1] == 'x' || ref[1] == 'X';
-            cp = static_cast<char32_t>(
-                std::strtoul(std::string(ref.substr(hex ? 2 : 1)).c_str(), nullptr, hex ? 16 : 10));
-        }
-        const unsigned char byte = cp ? cp1251::fromUnicode(cp) : 0;
-        if (byte == 0) {
+        else
+            known = numericReference(ref, cp);
+        if (!known) {
             out += '&';
             continue;
         }
-        out += static_cast<char>(byte);
+        // Characters the code page lacks (and control characters, written
+        // as references) come back as the engine carries them.
+        cp1251::appendCarried(out, cp);
         i = semi;
     }
     return out;
@@ -118,8 +134,19 @@ std::vector<PageElement> readPageElements(std::string_view page) {
     size_t open = kNoList; // index of the open choice list
     std::vector<std::string> options;
     bool marked = false;
+    // Closes the open list: its first option when none is marked, and the
+    // own word as the option before the last.
+    auto closeList = [&] {
+        if (!marked && !options.empty())
+            elements[open].value = options.front();
+        if (options.size() >= 2)
+            elements[open].sourceChoice = options[options.size() - 2];
+        open = kNoList;
+    };
     while ((at = form.find('<', at)) != std::string_view::npos) {
         const size_t end = htmlTagEnd(form, at);
+        if (end >= form.size())
+            break; // a page cut inside a tag: what came before still counts
         const std::string_view tag = form.substr(at, end - at + 1);
         std::string value;
         if (findNoCase(tag, "<input", 0) == 0) {
@@ -130,6 +157,8 @@ std::vector<PageElement> readPageElements(std::string_view page) {
             std::erase_if(e.value, [](char c) { return c == '\r' || c == '\n'; });
             elements.push_back(std::move(e));
         } else if (findNoCase(tag, "<select", 0) == 0) {
+            if (open != kNoList)
+                closeList();
             elements.push_back({});
             open = elements.size() - 1;
             elements[open].isList = true;
@@ -140,7 +169,8 @@ std::vector<PageElement> readPageElements(std::string_view page) {
             // An option without a value attribute takes its text, as browsers do.
             if (!attribute(tag, "value", value)) {
                 const size_t close = form.find('<', end);
-                value = htmlUnescaped(form.substr(end + 1, close - end - 1));
+                value = htmlUnescaped(form.substr(
+                    end + 1, close == std::string_view::npos ? close : close - end - 1));
             }
             options.push_back(value);
             std::string ignored;
@@ -149,14 +179,12 @@ std::vector<PageElement> readPageElements(std::string_view page) {
                 marked = true;
             }
         } else if (open != kNoList && findNoCase(tag, "</select", 0) == 0) {
-            if (!marked && !options.empty())
-                elements[open].value = options.front();
-            if (options.size() >= 2)
-                elements[open].sourceChoice = options[options.size() - 2];
-            open = kNoList;
+            closeList();
         }
         at = end + 1;
     }
+    if (open != kNoList)
+        closeList(); // a page cut inside a list
     return elements;
 }
 

@@ -17,6 +17,11 @@ BatchLineResult batchLine(Engine& engine, RunTarget target, std::string_view lin
     engine.setRunTarget(target);
     engine.pass().foundCount = 0;
     engine.counters().wordCount = 0;
+    if (line.empty()) {
+        // Tokenizing appends a blank; an empty line stays empty.
+        result.completed = true;
+        return result;
+    }
     std::string text(line);
     engine.slovo_rus(text);
     result.completed = sglavnaya(engine, result.text);

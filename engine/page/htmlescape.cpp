@@ -6,7 +6,15 @@ void appendHtmlEscaped(std::string& out, std::string_view text) {
     size_t from = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const char* ref = nullptr;
-        switch (text[i]) {
+        std::string control;
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) {
+            // Control characters are no valid page text; as references
+            // they read back as themselves.
+            control = "&#" + std::to_string(c) + ";";
+            ref = control.c_str();
+        }
+        switch (ref ? '\0' : text[i]) {
         case '&':
             ref = "&amp;";
             break;
@@ -20,7 +28,8 @@ void appendHtmlEscaped(std::string& out, std::string_view text) {
             ref = "&quot;";
             break;
         default:
-            continue;
+            if (!ref)
+                continue;
         }
         out.append(text, from, i - from);
         out += ref;

@@ -7,7 +7,8 @@ namespace quorvel {
 
 // Appends text so that a browser reads it back unchanged, both as a
 // double-quoted attribute value and as element text: "&", "<", ">" and the
-// double quote become character references; everything else stays.
+// double quote become character references, and so do control characters
+// other than tab and line breaks; everything else stays.
 void appendHtmlEscaped(std::string& out, std::string_view text);
 std::string htmlEscaped(std::string_view text);
 

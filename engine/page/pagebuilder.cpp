@@ -202,6 +202,12 @@ void PageBuilder::handleSeparator(size_t r, const std::string& token) {
         writeField(true);
         return;
     }
+    // Written only now, after the pass, so that no base entry can take the
+    // "k" of the mark for a word.
+    if (token == "\"") {
+        pending_ += "[k]";
+        return;
+    }
     pending_ += token;
 }
 
@@ -254,11 +260,16 @@ void PageBuilder::restoreProtectedMarkup(size_t start) {
     } else if (!isPage()) {
         fragments.restoreInto(built);
     } else {
-        // On the page the markup sits inside field values: escaped, it
-        // reads back as it was.
+        // On the page the markup sits inside field values: escaped, and
+        // with its line breaks marked as the text's are (a field's value
+        // loses them), it reads back as it was.
         ProtectedFragments escaped;
-        for (size_t k = 1; k <= fragments.count(); ++k)
-            escaped.add(htmlEscaped(fragments[k]));
+        for (size_t k = 1; k <= fragments.count(); ++k) {
+            std::string fragment = htmlEscaped(fragments[k]);
+            if (!options_.removeLineBreaks)
+                replaceAll(fragment, "\r", "[e]");
+            escaped.add(std::move(fragment));
+        }
         escaped.restoreInto(built);
     }
     body_.resize(start);

@@ -46,8 +46,8 @@ PageRunResult processingRun(Engine& engine, const std::string& upperText,
 
     // The page marks a line break at its carriage return; text that breaks
     // lines with a bare line feed gets the CR in front.
+    // Double quotes are tokens of their own; the page builder marks them.
     std::string text = withCrLf(upperText);
-    replaceAll(text, "\"", "[k]");
     engine.slovo_rus(text);
     sglavnaya(engine, result.page);
 
@@ -61,7 +61,9 @@ PageRunResult processingRun(Engine& engine, const std::string& upperText,
 }
 
 IoError writePageFile(const Engine& engine, const std::string& page) {
-    return writeFileAtomically(engine.dataPath("temp.html"), page);
+    // The file is Windows-1251: characters it cannot hold go in as
+    // character references, which the browser shows as themselves.
+    return writeFileAtomically(engine.dataPath("temp.html"), cp1251::toCp1251Bytes(page, true));
 }
 
 } // namespace quorvel

@@ -22,8 +22,8 @@ struct PageRunResult {
 // lists, takes the previous page's choices when «Помнить выбранные» is on
 // (previousPage holds that page's form elements, or is null when the
 // browser shows no processing page), resets the counters and the spacing
-// step, replaces every double quote by "[k]", tokenizes the text and builds
-// the page. Line breaks may be CR LF or a bare LF (which is given its CR). Statistics reach the
+// step, tokenizes the text and builds the page (double quotes marked "[k]").
+// Line breaks may be CR LF or a bare LF (which is given its CR). Statistics reach the
 // window through the engine's host; the stop flag is raised again at the end, as the idle run
 // button expects.
 PageRunResult processingRun(Engine& engine, const std::string& upperText,

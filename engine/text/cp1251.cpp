@@ -76,11 +76,32 @@ void appendUtf8(std::string& out, char32_t cp) {
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+// A marker opens with the one byte no text holds and closes with a sign that
+// is no digit: two markers side by side never make a third between them.
+constexpr unsigned char kCarryLead = 0x98, kCarryKind = 0xB7, kCarryEnd = 0xBB;
+// The decimal digits of a carried code point: signs that are no word
+// characters, have no case and need no HTML escaping.
+constexpr std::array<unsigned char, 10> kCarryDigits = {0xA4, 0xA6, 0xA7, 0xA9, 0xAB,
+                                                        0xAC, 0xAE, 0xB0, 0xB1, 0xB5};
+constexpr size_t kMaxCarryDigits = 7; // 1114111
+
+int carryDigitValue(unsigned char c) {
+    for (size_t d = 0; d < kCarryDigits.size(); ++d)
+        if (kCarryDigits[d] == c)
+            return static_cast<int>(d);
+    return -1;
 }
 
 // Decodes one UTF-8 sequence at s[i]; returns its length, 0 when malformed.
@@ -173,8 +194,106 @@ unsigned char fromUnicode(char32_t cp) {
 std::string toUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);
-    for (char ch : bytes)
-        appendUtf8(out, toUnicode(static_cast<unsigned char>(ch)));
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        char32_t cp = 0;
+        size_t length = 0;
+        if (readCarried(bytes, i, cp, length)) {
+            appendUtf8(out, cp);
+            i += length - 1;
+        } else {
+            appendUtf8(out, toUnicode(static_cast<unsigned char>(bytes[i])));
+        }
+    }
+    return out;
+}
+
+void appendCarried(std::string& out, char32_t cp) {
+    const unsigned char b = fromUnicode(cp);
+    if ((b != 0 || cp == 0) && b != kCarryLead) {
+        out += static_cast<char>(b);
+        return;
+    }
+    out += marker(kCarryKind, cp);
+}
+
+std::string marker(unsigned char kind, unsigned long value) {
+    std::string out;
+    out += static_cast<char>(kCarryLead);
+    out += static_cast<char>(kind);
+    for (char d : std::to_string(value))
+        out += static_cast<char>(kCarryDigits[static_cast<size_t>(d - '0')]);
+    out += static_cast<char>(kCarryEnd);
+    return out;
+}
+
+bool readCarried(std::string_view text, size_t at, char32_t& cp, size_t& length) {
+    if (at + 3 >= text.size() || static_cast<unsigned char>(text[at]) != kCarryLead ||
+        static_cast<unsigned char>(text[at + 1]) != kCarryKind)
+        return false;
+    char32_t value = 0;
+    size_t i = at + 2;
+    for (; i < text.size() && i - at - 2 <= kMaxCarryDigits; ++i) {
+        const int d = carryDigitValue(static_cast<unsigned char>(text[i]));
+        if (d < 0)
+            break;
+        value = value * 10 + static_cast<char32_t>(d);
+    }
+    if (i == at + 2 || i >= text.size() || i - at - 2 > kMaxCarryDigits ||
+        static_cast<unsigned char>(text[i]) != kCarryEnd || value > 0x10FFFF)
+        return false;
+    cp = value;
+    length = i + 1 - at;
+    return true;
+}
+
+std::string fromUtf8Carrying(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        const size_t len = decodeUtf8(utf8, i, cp);
+        if (len == 0) {
+            appendCarried(out, toUnicode(static_cast<unsigned char>(utf8[i])));
+            ++i;
+            continue;
+        }
+        appendCarried(out, cp);
+        i += len;
+    }
+    return out;
+}
+
+std::string fromCp1251Carrying(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) == kCarryLead)
+            appendCarried(out, toUnicode(kCarryLead));
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string toCp1251Bytes(std::string_view text, bool references, size_t* unheld) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = 0;
+        size_t length = 0;
+        if (!readCarried(text, i, cp, length)) {
+            out += text[i];
+            continue;
+        }
+        i += length - 1;
+        if (const unsigned char b = fromUnicode(cp); b != 0) {
+            out += static_cast<char>(b);
+            continue;
+        }
+        if (unheld)
+            ++*unheld;
+        out += references ? "&#" + std::to_string(static_cast<unsigned long>(cp)) + ";" : "?";
+    }
     return out;
 }
 
@@ -205,24 +324,6 @@ bool isWellFormedUtf8(std::string_view bytes) {
         i += len;
     }
     return true;
-}
-
-bool hasCp1251Vowels(std::string_view bytes) {
-    for (char ch : bytes) {
-        switch (static_cast<unsigned char>(ch)) {
-        case 224:
-        case 238:
-        case 243:
-        case 232:
-        case 229:
-        case 251:
-        case 255:
-            return true;
-        default:
-            break;
-        }
-    }
-    return false;
 }
 
 } // namespace quorvel::cp1251

@@ -25,7 +25,8 @@ std::string toUpper(std::string_view s);
 void lowerInPlace(std::string& s);
 void upperInPlace(std::string& s);
 
-// Converts a Windows-1251 byte string to UTF-8. Every byte has a meaning.
+// Converts a Windows-1251 byte string to UTF-8. Every byte has a meaning;
+// carried characters come back as themselves.
 std::string toUtf8(std::string_view bytes);
 // Converts UTF-8 to Windows-1251; characters the code page lacks become '?',
 // and malformed sequences are taken byte for byte as Windows-1251.
@@ -39,10 +40,26 @@ unsigned char fromUnicode(char32_t cp);
 // True when bytes are well-formed UTF-8 (plain ASCII included).
 bool isWellFormedUtf8(std::string_view bytes);
 
-// True when the bytes hold one of the Windows-1251 codes of the lower-case
-// vowels а, о, у, и, е, ы, я: such text is taken to be Windows-1251, any
-// other text to be UTF-8.
-bool hasCp1251Vowels(std::string_view bytes);
+// Characters the code page cannot hold (and the unassigned byte 0x98 itself)
+// are carried through the engine as a marker: 0x98, 0xB7, the code point in
+// decimal digits written with non-word signs (¤¦§©«¬®°±µ), 0xBB. The engine
+// sees a run of separators and leaves it alone; the edges turn it back.
+// 0x98 never stands for itself in engine text.
+void appendCarried(std::string& out, char32_t cp);
+// A marker of the same shape with another kind sign: the engine's own
+// placeholders (protected markup uses 0xB6).
+std::string marker(unsigned char kind, unsigned long value);
+// True when text[at] starts a carried character; cp and length are set.
+bool readCarried(std::string_view text, size_t at, char32_t& cp, size_t& length);
+// UTF-8 (malformed bytes taken as Windows-1251) to engine text, carrying the
+// characters the code page lacks.
+std::string fromUtf8Carrying(std::string_view utf8);
+// Windows-1251 bytes to engine text (only 0x98 needs carrying).
+std::string fromCp1251Carrying(std::string_view bytes);
+// Engine text back to Windows-1251 bytes: carried characters the code page
+// holds become their byte, the others HTML character references "&#N;" when
+// references is set, else '?'. unheld counts the characters that had no byte.
+std::string toCp1251Bytes(std::string_view text, bool references, size_t* unheld = nullptr);
 
 } // namespace quorvel::cp1251
 

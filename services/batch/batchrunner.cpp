@@ -6,11 +6,10 @@
 #include <fstream>
 
 #include "engine/engine.h"
-#include "engine/text/cp1251.h"
 #include "engine/text/search.h"
+#include "engine/text/textdecoding.h"
 #include "services/batch/batchreport.h"
 #include "services/batch/lineprocessor.h"
-#include "services/batch/textencoding.h"
 
 namespace quorvel {
 namespace {
@@ -69,7 +68,14 @@ BatchRunner::FileResult BatchRunner::processFile(size_t index, const std::string
     std::string bytes;
     if (IoError e = readFile(path, bytes); e.failed())
         return {FileEnd::Failed, e, {}};
-    const bool utf8 = batchFileIsUtf8(bytes, engine_.base().name());
+    // Read as Windows-1251, UTF-8 with a damaged byte would be rewritten
+    // garbled: such a file is refused and left as it is.
+    if (looksLikeDamagedUtf8(bytes))
+        return {FileEnd::Failed,
+                IoError{path, "UTF-8 with malformed bytes; the file is left untouched"},
+                {}};
+    const TextEncoding encoding = detectEncoding(bytes);
+    const bool utf8 = encoding == TextEncoding::Utf8;
     std::string_view body = bytes;
     std::string byteOrderMark; // kept in front of the output, never fed to the engine
     if (utf8 && body.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
@@ -95,7 +101,7 @@ BatchRunner::FileResult BatchRunner::processFile(size_t index, const std::string
         if (engine_.abortRequested())
             break;
         const LineOutcome line =
-            processor_.processLine(utf8 ? cp1251::fromUtf8(lines[i]) : lines[i]);
+            processor_.processLine(decodeAs(lines[i], encoding));
         if (line.error.failed()) {
             listener.fileEnded(index);
             return {FileEnd::Failed, line.error, {}};
@@ -106,8 +112,7 @@ BatchRunner::FileResult BatchRunner::processFile(size_t index, const std::string
         counted += line.countedWords;
         std::string text = line.text;
         replaceAll(text, "  ", " ");
-        if (utf8)
-            text = cp1251::toUtf8(text);
+        text = encodeAs(text, encoding);
         if (i == 0)
             text.insert(0, byteOrderMark);
         if (IoError e = writeLine(paths, text, kept); e.failed()) {

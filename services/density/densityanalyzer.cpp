@@ -37,8 +37,11 @@ long long countPhrases(const WordTable& table, int words, const DensityOptions& 
         bool counts = true;
         for (size_t part = k; part <= k + span && counts; part += 2) {
             const std::string& word = table[part];
+            // Only the phrase's last word is held to the digit rule: "2024
+            // года" counts, "было 2024" does not.
+            const bool last = part == k + span;
             counts = isWordToken(word) && word.size() >= minLength &&
-                     (options.numbers || !startsWithDigit(word));
+                     (options.numbers || !last || !startsWithDigit(word));
             if (!phrase.empty())
                 phrase += ' ';
             phrase += word;

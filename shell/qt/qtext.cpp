@@ -13,8 +13,12 @@ std::string toCp1251(const QString& text) {
     return cp1251::fromUtf8(text.toStdString());
 }
 
+std::string toCarriedText(const QString& text) {
+    return cp1251::fromUtf8Carrying(text.toStdString());
+}
+
 std::string toEngineText(const QString& text) {
-    return withCrLf(toCp1251(text));
+    return withCrLf(toCarriedText(text));
 }
 
 QString fromEngineText(const std::string& bytes) {

@@ -10,6 +10,10 @@ namespace quorvel {
 
 QString fromCp1251(const std::string& bytes);
 std::string toCp1251(const QString& text);
+// Text for the engine: characters the code page lacks are carried through
+// (see cp1251::appendCarried) instead of becoming '?'; fromCp1251 gives
+// them back.
+std::string toCarriedText(const QString& text);
 
 QStringList fromCp1251(const std::vector<std::string>& lines);
 

@@ -124,7 +124,7 @@ TEST(Page, ProtectedMarkupComesBackInsideAField) {
     const PageRunResult r = run(kit, "см. <a href=\"x\">ссылка</a> тут");
     const std::vector<PageElement> form = readForm(r.page);
     ASSERT_EQ(form.size(), 1u);
-    EXPECT_EQ(form[0].value, cp("см. <a href=[k]x[k]>ссылка</a> тут"));
+    EXPECT_EQ(form[0].value, cp("см. <a href=\"x\">ссылка</a> тут"));
 }
 
 TEST(Page, StatisticsAndCounters) {

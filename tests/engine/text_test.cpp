@@ -3,6 +3,7 @@
 #include "engine/text/cp1251.h"
 #include "engine/text/linebreaks.h"
 #include "engine/text/search.h"
+#include "engine/text/textdecoding.h"
 #include "tests/support/tempdir.h"
 
 using namespace quorvel;
@@ -39,10 +40,54 @@ TEST(Cp1251, WordCharactersAndCapitals) {
         EXPECT_FALSE(cp1251::isUpperLetter(cp(s)[0])) << s;
 }
 
-TEST(Cp1251, VowelBytesTellTheEncoding) {
-    EXPECT_TRUE(cp1251::hasCp1251Vowels(cp("мама")));
-    EXPECT_FALSE(cp1251::hasCp1251Vowels("мама")); // UTF-8 bytes
-    EXPECT_FALSE(cp1251::hasCp1251Vowels("plain ascii"));
+// One decision for every input: well-formed UTF-8 is UTF-8, anything else
+// Windows-1251, whatever letters the text happens to hold.
+TEST(TextDecoding, WellFormedUtf8IsUtf8AnythingElseWindows1251) {
+    struct Case {
+        std::string bytes;
+        TextEncoding encoding;
+        std::string text; // engine text, given in UTF-8
+    };
+    const Case cases[] = {
+        {"Красивые дома стоят.", TextEncoding::Utf8, "Красивые дома стоят."},
+        {"\xEF\xBB\xBFдом", TextEncoding::Utf8, "дом"},
+        {cp("ПЁС И КОТ"), TextEncoding::Cp1251, "ПЁС И КОТ"}, // capitals only
+        {cp("мама"), TextEncoding::Cp1251, "мама"},
+        {"中文 кот", TextEncoding::Utf8, "中文 кот"}, // lead bytes E4/E6 as cp1251 vowels
+        {"ไทย", TextEncoding::Utf8, "ไทย"},
+        {"नमस्ते", TextEncoding::Utf8, "नमस्ते"},
+        {"plain ascii", TextEncoding::Utf8, "plain ascii"},
+        {"", TextEncoding::Utf8, ""},
+    };
+    for (const Case& c : cases) {
+        const DecodedText d = decodeText(c.bytes);
+        EXPECT_EQ(d.encoding, c.encoding) << c.text;
+        EXPECT_EQ(cp1251::toUtf8(d.text), c.text);
+    }
+}
+
+// Whatever the decision, the text encodes back to the very same bytes:
+// characters the code page lacks (and its unassigned byte) are carried.
+TEST(TextDecoding, EveryInputEncodesBackToItsBytes) {
+    for (const std::string bytes :
+         {std::string("café naïve 😀 中 \xC2\x98"), cp("текст \x98\xA4\xB7"),
+          std::string("\xD0\xB8\xFF"), std::string("\0\x01 nul")}) {
+        const DecodedText d = decodeText(bytes);
+        EXPECT_EQ(encodeAs(d.text, d.encoding), bytes);
+        EXPECT_EQ(d.text.find('?'), std::string::npos);
+    }
+    // In Windows-1251 output they become references or, in plain text, '?'.
+    const std::string text = cp1251::fromUtf8Carrying("я中");
+    size_t unheld = 0;
+    EXPECT_EQ(cp1251::toCp1251Bytes(text, true), cp("я") + "&#20013;");
+    EXPECT_EQ(cp1251::toCp1251Bytes(text, false, &unheld), cp("я?"));
+    EXPECT_EQ(unheld, 1u);
+}
+
+TEST(TextDecoding, DamagedUtf8IsToldFromWindows1251) {
+    EXPECT_TRUE(looksLikeDamagedUtf8("Шило и мыло \xFF"));
+    EXPECT_FALSE(looksLikeDamagedUtf8(cp("Шило и мыло, ПЁС И КОТ «ёлка»")));
+    EXPECT_FALSE(looksLikeDamagedUtf8("well-formed Шило"));
 }
 
 TEST(Posl, FindsIgnoringCaseOneBased) {

@@ -76,22 +76,52 @@ TEST(Tokenizer, CountersAccumulateUntilReset) {
     EXPECT_EQ(engine.words().count(), 2u); // the table holds the last text only
 }
 
+// The placeholder of fragment k, as the tokenized text holds it in UTF-8.
+std::string ph(size_t k) {
+    return cp1251::toUtf8(ProtectedFragments::placeholder(k));
+}
+
 TEST(TagProtection, ListTagsBecomePlaceholders) {
     Engine engine("/nonexistent");
     engine.tagProtection().fromList = true;
     engine.tagProtection().listTags = {"b"};
     const Tokenized t = tokenize(engine, "x <b>жирный</b> y");
-    EXPECT_EQ(t.text, "x [m1] y ");
+    EXPECT_EQ(t.text, "x " + ph(1) + " y ");
     ASSERT_EQ(engine.fragments().count(), 1u);
     EXPECT_EQ(cp1251::toUtf8(engine.fragments()[1]), "<b>жирный</b>");
-    EXPECT_EQ(t.tokens, (Tokens{"x", " [", "m1", "] ", "y", " "}));
+    // The placeholder makes no word: nothing in it can be looked up.
+    EXPECT_EQ(t.tokens, (Tokens{"x", " " + ph(1) + " ", "y", " "}));
+}
+
+// Whatever the protection hides comes back exactly: pieces inside other
+// pieces, the same markup in other capitals, text that looks like a
+// placeholder.
+TEST(TagProtection, HiddenMarkupComesBackExactly) {
+    const char* texts[] = {
+        "a </i> b </div> c",
+        "<b>Жир</b> и <B>жир</b> и <b>ЖИР</B>",
+        "x <b>one\r\ntwo</b> y",
+        "[m1] <b>[m1]</b> [m2]",
+        "<div><b>x</b><i>y</i></div> </span> z",
+    };
+    for (const char* text : texts) {
+        std::string hidden = cp(text);
+        ProtectedFragments fragments;
+        TagProtectionSettings settings;
+        settings.fromList = true;
+        settings.listTags = TagProtectionSettings::defaultListTags();
+        protectTags(hidden, settings, fragments);
+        EXPECT_EQ(hidden.find('<'), std::string::npos) << text;
+        fragments.restoreInto(hidden);
+        EXPECT_EQ(hidden, cp(text));
+    }
 }
 
 TEST(TagProtection, StrayAndLateTags) {
     Engine engine("/nonexistent");
     engine.tagProtection().fromList = true;
     engine.tagProtection().listTags = {"b"};
-    EXPECT_EQ(tokenize(engine, "a </b> c").text, "[m1] c ");
+    EXPECT_EQ(tokenize(engine, "a </b> c").text, ph(1) + " c ");
     EXPECT_EQ(tokenize(engine, "</b> x <b>y</b>").text, "</b> x <b>y</b> ");
     EXPECT_EQ(engine.fragments().count(), 0u);
 }
@@ -106,11 +136,11 @@ TEST(TagProtection, OwnTagsAndTheirClosings) {
     engine.tagProtection().ownTags = true;
     engine.tagProtection().ownLines = TagProtectionSettings::defaultOwnLines();
     const Tokenized t = tokenize(engine, "см. <A href=x>тут</a> и [url]y[/URL]");
-    EXPECT_EQ(t.text, "см. [m1] и [m2] ");
+    EXPECT_EQ(t.text, "см. " + ph(1) + " и " + ph(2) + " ");
     // «Из списка» wins over «Свои теги».
     engine.tagProtection().fromList = true;
     engine.tagProtection().listTags = {"i"};
-    EXPECT_EQ(tokenize(engine, "<a>x</a> <i>y</i>").text, "<a>x</a> [m1] ");
+    EXPECT_EQ(tokenize(engine, "<a>x</a> <i>y</i>").text, "<a>x</a> " + ph(1) + " ");
 }
 
 TEST(TagProtection, ClosingInsideThePlaceholderDoesNotLoopForever) {

@@ -184,14 +184,22 @@ TEST_F(BatchFixture, KeepsEachFileInItsOwnEncoding) {
         std::string seen;     // the line the engine gets
         std::string written;  // the output file
     };
-    const std::string utf8 = "кот идет"; // UTF-8 Russian holds none of the Windows-1251 vowels
+    const std::string utf8 = "кот идет";
     const std::string bom = "\xEF\xBB\xBF";
+    std::string carried; // the engine's form of "中 кот"
+    cp1251::appendCarried(carried, U'中');
     const Case cases[] = {
         {utf8 + "\n", "ru5.txt", cp("кот идет"), "кошка идет\r\n"},
         {bom + utf8, "ru5.txt", cp("кот идет"), bom + "кошка идет\r\n"},
         {cp("кот идет"), "ru5.txt", cp("кот идет"), cp("кошка идет\r\n")},
-        {utf8, "eng.txt", utf8, utf8 + "\r\n"}, // never decoded with the English base
-        {cp("КОТ ИДЕТ"), "ru5.txt", cp("КОТ ИДЕТ"), cp("КОТ ИДЕТ\r\n")}, // not UTF-8 at all
+        {utf8, "eng.txt", cp("кот идет"), "кошка идет\r\n"}, // one rule whatever the base
+        {cp("ПЁС И КОТ кот"), "ru5.txt", cp("ПЁС И КОТ кот"), cp("ПЁС И КОТ кошка\r\n")},
+        // Characters Windows-1251 lacks pass the engine untouched.
+        {"中 кот", "ru5.txt", carried + cp(" кот"), "中 кошка\r\n"},
+        {"ไทย\n", "ru5.txt", cp1251::fromUtf8Carrying("ไทย"), "ไทย\r\n"},
+        // The byte the code page leaves unassigned comes back as it was.
+        {cp("кот \x98"), "ru5.txt", cp1251::fromCp1251Carrying(cp("кот \x98")),
+         cp("кошка \x98\r\n")},
     };
     for (const Case& c : cases) {
         dir.writeBytes("in/e.txt", c.bytes);
@@ -199,11 +207,25 @@ TEST_F(BatchFixture, KeepsEachFileInItsOwnEncoding) {
         processor.seen.clear();
         engine.base().setName(c.baseName);
         std::vector<std::string> list = {in("e.txt")};
-        ASSERT_EQ(run(list, OutputChoice::ToFolder).filesDone, 1u);
+        ASSERT_EQ(run(list, OutputChoice::ToFolder).filesDone, 1u) << c.bytes;
         ASSERT_EQ(processor.seen.size(), 1u);
-        EXPECT_EQ(processor.seen[0], c.seen) << c.baseName;
-        EXPECT_EQ(dir.readBytes("out/e.txt"), c.written) << c.baseName;
+        EXPECT_EQ(processor.seen[0], c.seen) << c.bytes;
+        EXPECT_EQ(dir.readBytes("out/e.txt"), c.written) << c.bytes;
     }
+}
+
+// UTF-8 with one broken byte read as Windows-1251 would come back garbled:
+// the file is refused and, with «Заменять файлы», left exactly as it was.
+TEST_F(BatchFixture, RefusesUtf8WithABrokenByteAndKeepsIt) {
+    const std::string damaged = "Шило и мыло \xFF кот\r\n";
+    dir.writeBytes("in/d.txt", damaged);
+    std::vector<std::string> list = {in("d.txt")};
+    const BatchOutcome outcome = run(list, OutputChoice::ReplaceFiles);
+    EXPECT_EQ(outcome.filesDone, 0u);
+    EXPECT_TRUE(outcome.error.failed());
+    EXPECT_NE(outcome.error.reason.find("malformed"), std::string::npos);
+    EXPECT_TRUE(processor.seen.empty());
+    EXPECT_EQ(dir.readBytes("in/d.txt"), damaged);
 }
 
 TEST_F(BatchFixture, AbortStopsInsideTheCurrentLine) {

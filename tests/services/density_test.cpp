@@ -61,8 +61,20 @@ TEST(Density, CountsListsAndMeasures) {
          options(2),
          3,
          {"купить окна 2 66,6666666666667%", "окна купить 1 33,3333333333333%"}},
-        // Phrases join words across punctuation; a number anywhere drops one.
-        {"купить, окна в 2024 году", options(2, 3, false), 4, {"купить окна 1 25%"}},
+        // Phrases join words across punctuation; a number drops a phrase only
+        // as its last word.
+        {"купить, окна в 2024 году",
+         options(2, 3, false),
+         4,
+         {"купить окна 1 25%", "2024 году 1 25%"}},
+        {"2024 года было 2024 года",
+         options(2),
+         4,
+         {"2024 года 2 50%", "года было 1 25%"}},
+        {"было 2024 года было 2024",
+         options(3),
+         3,
+         {"было 2024 года 1 33,3333333333333%", "2024 года было 1 33,3333333333333%"}},
         {"раз два три раз два три",
          options(3),
          4,
