@@ -42,8 +42,8 @@ class StandardInputCopy {
             return false;
         }
         path_ = pattern;
-        const bool written = ::write(fd, bytes.data(), bytes.size()) ==
-                             static_cast<ssize_t>(bytes.size());
+        const bool written =
+            ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
         if (::close(fd) != 0 || !written) {
             ctx.error("cannot write " + path_);
             return false;

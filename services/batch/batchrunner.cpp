@@ -100,8 +100,7 @@ BatchRunner::FileResult BatchRunner::processFile(size_t index, const std::string
     for (size_t i = 0; i < lines.size(); ++i) {
         if (engine_.abortRequested())
             break;
-        const LineOutcome line =
-            processor_.processLine(decodeAs(lines[i], encoding));
+        const LineOutcome line = processor_.processLine(decodeAs(lines[i], encoding));
         if (line.error.failed()) {
             listener.fileEnded(index);
             return {FileEnd::Failed, line.error, {}};

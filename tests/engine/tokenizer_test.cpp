@@ -98,11 +98,8 @@ TEST(TagProtection, ListTagsBecomePlaceholders) {
 // placeholder.
 TEST(TagProtection, HiddenMarkupComesBackExactly) {
     const char* texts[] = {
-        "a </i> b </div> c",
-        "<b>Жир</b> и <B>жир</b> и <b>ЖИР</B>",
-        "x <b>one\r\ntwo</b> y",
-        "[m1] <b>[m1]</b> [m2]",
-        "<div><b>x</b><i>y</i></div> </span> z",
+        "a </i> b </div> c",     "<b>Жир</b> и <B>жир</b> и <b>ЖИР</B>",  "x <b>one\r\ntwo</b> y",
+        "[m1] <b>[m1]</b> [m2]", "<div><b>x</b><i>y</i></div> </span> z",
     };
     for (const char* text : texts) {
         std::string hidden = cp(text);
