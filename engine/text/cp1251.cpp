@@ -139,6 +139,23 @@ size_t decodeUtf8(std::string_view s, size_t i, char32_t& cp) {
     return len;
 }
 
+// Walks UTF-8 text: onChar gets each well-formed character, onByte each
+// byte of a malformed sequence.
+template <typename OnChar, typename OnByte>
+void forEachUtf8(std::string_view utf8, OnChar onChar, OnByte onByte) {
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        const size_t len = decodeUtf8(utf8, i, cp);
+        if (len == 0) {
+            onByte(static_cast<unsigned char>(utf8[i]));
+            ++i;
+            continue;
+        }
+        onChar(cp);
+        i += len;
+    }
+}
+
 } // namespace
 
 bool isWordChar(unsigned char c) {
@@ -249,17 +266,9 @@ bool readCarried(std::string_view text, size_t at, char32_t& cp, size_t& length)
 std::string fromUtf8Carrying(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) {
-        char32_t cp = 0;
-        const size_t len = decodeUtf8(utf8, i, cp);
-        if (len == 0) {
-            appendCarried(out, toUnicode(static_cast<unsigned char>(utf8[i])));
-            ++i;
-            continue;
-        }
-        appendCarried(out, cp);
-        i += len;
-    }
+    forEachUtf8(
+        utf8, [&](char32_t cp) { appendCarried(out, cp); },
+        [&](unsigned char b) { appendCarried(out, toUnicode(b)); });
     return out;
 }
 
@@ -300,18 +309,13 @@ std::string toCp1251Bytes(std::string_view text, bool references, size_t* unheld
 std::string fromUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) {
-        char32_t cp = 0;
-        const size_t len = decodeUtf8(utf8, i, cp);
-        if (len == 0) {
-            out += utf8[i];
-            ++i;
-            continue;
-        }
-        const unsigned char b = fromUnicode(cp);
-        out += (b != 0 || cp == 0) ? static_cast<char>(b) : '?';
-        i += len;
-    }
+    forEachUtf8(
+        utf8,
+        [&](char32_t cp) {
+            const unsigned char b = fromUnicode(cp);
+            out += (b != 0 || cp == 0) ? static_cast<char>(b) : '?';
+        },
+        [&](unsigned char b) { out += static_cast<char>(b); });
     return out;
 }
 
