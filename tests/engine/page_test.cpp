@@ -298,3 +298,15 @@ TEST(Page, RoundTripReproducesTheSource) {
             EXPECT_EQ(got + " ", expected) << "round " << round << ": " << cp1251::toUtf8(text);
     }
 }
+
+// temp.html stays Windows-1251: characters the code page lacks go in as
+// character references, which the browser shows as themselves.
+TEST(Page, TempFileKeepsCharactersTheCodePageLacks) {
+    EngineKit kit({"дом|здание"});
+    const PageRunResult r =
+        processingRun(kit.engine, cp1251::fromUtf8Carrying("дом 中 café\r\nx"), nullptr);
+    ASSERT_FALSE(writePageFile(kit.engine, r.page).failed());
+    const std::string file = kit.dir.readBytes("temp.html");
+    EXPECT_NE(file.find("&#20013; caf&#233;[e]"), std::string::npos);
+    EXPECT_EQ(file.find('\x98'), std::string::npos);
+}
