@@ -5,16 +5,9 @@ namespace quorvel {
 void appendHtmlEscaped(std::string& out, std::string_view text) {
     size_t from = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        const char* ref = nullptr;
-        std::string control;
         const auto c = static_cast<unsigned char>(text[i]);
-        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) {
-            // Control characters are no valid page text; as references
-            // they read back as themselves.
-            control = "&#" + std::to_string(c) + ";";
-            ref = control.c_str();
-        }
-        switch (ref ? '\0' : text[i]) {
+        std::string_view ref;
+        switch (c) {
         case '&':
             ref = "&amp;";
             break;
@@ -28,11 +21,18 @@ void appendHtmlEscaped(std::string& out, std::string_view text) {
             ref = "&quot;";
             break;
         default:
-            if (!ref)
-                continue;
+            break;
         }
+        // Control characters are no valid page text; as references they
+        // read back as themselves.
+        const bool control = (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F;
+        if (ref.empty() && !control)
+            continue;
         out.append(text, from, i - from);
-        out += ref;
+        if (control)
+            out += "&#" + std::to_string(c) + ";";
+        else
+            out += ref;
         from = i + 1;
     }
     out.append(text, from, text.size() - from);
