@@ -253,10 +253,10 @@ void PageBuilder::restoreProtectedMarkup(size_t start) {
         return;
     std::string built = body_.substr(start);
     if (isTemplate()) {
-        // The placeholders went through the escaping like all text.
-        for (size_t k = 1; k <= fragments.count(); ++k)
-            replaceAllIgnoreCase(built, literal(ProtectedFragments::placeholder(k)),
-                                 literal(fragments[k]));
+        // The placeholders went through the escaping like all text; the
+        // later fragments first, as they may hold the earlier ones.
+        for (size_t k = fragments.count(); k >= 1; --k)
+            replaceAll(built, literal(ProtectedFragments::placeholder(k)), literal(fragments[k]));
     } else if (!isPage()) {
         fragments.restoreInto(built);
     } else {

@@ -141,6 +141,8 @@ TEST(TextOutputs, KeepForeignCharactersAndEmptyLines) {
         {"spin", "\n\nдом\n", "\n\nздание \n"},
         {"template --set 'simv1={' --set 'simv2=|' --set 'simv3=}'", "дом naïve 😀",
          "{здание|дом} naïve 😀 \n"},
+        {"template --protect list --set 'simv1={' --set 'simv2=|' --set 'simv3=}'",
+         "a </i> b </div> c дом", "a </i> b </div> c {здание|дом} \n"},
         {"tokens", "a中b", "a\n中\nb\n \nwords=2 nonblank=3 tokens=4\n"},
         {"density --words 1", "дом ไทย дом", "дом\t2\t100%\n"},
     };
