@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/text/cp1251.h"
+#include "engine/text/textdecoding.h"
 
 namespace fs = std::filesystem;
 
@@ -78,7 +79,7 @@ IoError readText(const std::string& path, std::string& text) {
     std::string bytes;
     if (IoError e = readFile(path, bytes); e.failed())
         return e;
-    const bool utf8 = !cp1251::hasCp1251Vowels(bytes) && cp1251::isWellFormedUtf8(bytes);
+    const bool utf8 = detectEncoding(bytes) == TextEncoding::Utf8;
     text = utf8 ? cp1251::fromUtf8(bytes) : std::move(bytes);
     return {};
 }
