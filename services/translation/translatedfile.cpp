@@ -3,15 +3,15 @@
 #include <QList>
 
 #include "engine/text/cp1251.h"
+#include "engine/text/textdecoding.h"
 #include "engine/util/fileio.h"
-#include "services/batch/textencoding.h"
 
 namespace quorvel {
 
 QString decodeTextFile(const std::string& bytes, TextFileCoding& coding) {
     std::string_view body = bytes;
     coding = {};
-    coding.utf8 = batchFileIsUtf8(body, {});
+    coding.utf8 = detectEncoding(body) == TextEncoding::Utf8;
     if (coding.utf8 && body.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
         coding.byteOrderMark = true;
         body.remove_prefix(kUtf8Bom.size());
