@@ -22,6 +22,8 @@ template <typename F> void forEachAnswer(const SynonymBase& base, std::string_vi
 
 std::vector<std::string> searchAnswers(const SynonymBase& base, std::string_view word) {
     std::vector<std::string> out;
+    if (word.empty())
+        return out; // as «Поиск» with an empty word field: nothing happens
     forEachAnswer(base, word, [&out](const std::string& a) {
         out.push_back(a);
         return true;

@@ -13,6 +13,7 @@ class SynonymBase;
 // Every answer «Поиск» gives for word, in the order the clicks show them:
 // for each entry in base order (any separator), its left side when word
 // equals its right side, else its right side when word equals its left side.
+// An empty word has no answers.
 std::vector<std::string> searchAnswers(const SynonymBase& base, std::string_view word);
 
 // «Поиск» on the «Базы» tab: each click with the same word shows its next

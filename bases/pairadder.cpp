@@ -22,12 +22,20 @@ bool holdsPair(const SynonymBase& base, const std::string& first, const std::str
     return found;
 }
 
+bool holdsLineBreak(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
+
 } // namespace
 
 AddResult addSynonymPair(SynonymBase& base, std::string_view word, std::string_view synonym) {
     AddResult result;
     if (word.empty() || synonym.empty())
         return result;
+    if (holdsLineBreak(word) || holdsLineBreak(synonym)) {
+        result.outcome = AddResult::Outcome::Refused;
+        return result;
+    }
     base.setModified(true);
     BaseEntry split;
     splitJoinedLine(otborchik(word, synonym, base.name()), split);

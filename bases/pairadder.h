@@ -15,7 +15,9 @@ struct AddResult {
     enum class Outcome {
         Ignored,  // the word or the synonym was empty: nothing happened
         Added,    // a new entry was appended
-        Duplicate // the same pair with the same separator was there already
+        Duplicate, // the same pair with the same separator was there already
+        Refused    // the word or the synonym holds a line break, which would
+                   // cut the base line in two: nothing happened
     };
     Outcome outcome = Outcome::Ignored;
     BaseEntry entry; // the pair as stored (or found to be stored already)
@@ -26,7 +28,8 @@ struct AddResult {
 // «Добавить синоним»: `otborchik` joins word and synonym into a whole-word
 // or stem pair; unless the base holds that pair already (same separator,
 // sides in either order), it is appended with the synonym's part on the
-// left. Any non-empty input marks the base modified, a duplicate too.
+// left. Any non-empty input marks the base modified, a duplicate too; a
+// line break in either is refused.
 AddResult addSynonymPair(SynonymBase& base, std::string_view word, std::string_view synonym);
 
 // What the batch-add panel did.

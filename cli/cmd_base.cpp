@@ -15,6 +15,7 @@
 #include "cli/context.h"
 #include "engine/engine.h"
 #include "engine/text/cp1251.h"
+#include "engine/util/filelock.h"
 
 namespace quorvel {
 namespace {
@@ -74,35 +75,57 @@ int writeBackIfChanged(CliContext& ctx, Engine& engine, bool changed) {
     return 0;
 }
 
+// A word typed in the terminal's UTF-8, as the base stores it. A character
+// Windows-1251 lacks would be stored as "?": such a word is refused.
+bool baseWord(CliContext& ctx, const std::string& utf8, std::string& word) {
+    if (cp1251::fromUtf8Exactly(utf8, word))
+        return true;
+    ctx.error("'" + utf8 + "' holds characters that a Windows-1251 base cannot store");
+    return false;
+}
+
 int baseAdd(CliContext& ctx, Engine& engine) {
-    const std::string word = cp1251::fromUtf8(ctx.args[0]);
-    const std::string synonym = cp1251::fromUtf8(ctx.args[1]);
+    std::string word, synonym;
+    if (!baseWord(ctx, ctx.args[0], word) || !baseWord(ctx, ctx.args[1], synonym))
+        return 2;
     const AddResult result = addSynonymPair(engine.base(), word, synonym);
+    if (result.outcome == AddResult::Outcome::Refused) {
+        ctx.error("a word or synonym holds a line break, which a base line cannot store");
+        return 2;
+    }
+    // Nothing is reported as added before it is on the disk.
+    if (const int status = writeBackIfChanged(ctx, engine, result.added()); status != 0)
+        return status;
     switch (result.outcome) {
-    case AddResult::Outcome::Ignored:
-        ctx.println("ignored: empty word or synonym");
-        break;
     case AddResult::Outcome::Added:
         ctx.println("added: " + result.entry.line());
         break;
     case AddResult::Outcome::Duplicate:
         ctx.println("duplicate: " + result.entry.line());
         break;
+    default:
+        ctx.println("ignored: empty word or synonym");
+        break;
     }
     ctx.println(engine.base().countCaption());
-    return writeBackIfChanged(ctx, engine, result.added());
+    return 0;
 }
 
 int baseSearch(CliContext& ctx, Engine& engine) {
     std::string out;
-    for (const std::string& answer : searchAnswers(engine.base(), cp1251::fromUtf8(ctx.args[0])))
-        out += answer + "\n";
+    std::string word; // a word the code page cannot hold is in no base
+    if (cp1251::fromUtf8Exactly(ctx.args[0], word)) {
+        for (const std::string& answer : searchAnswers(engine.base(), word))
+            out += answer + "\n";
+    }
     ctx.print(out);
     return 0;
 }
 
 int baseDedup(CliContext& ctx, Engine& engine) {
     const DedupResult result = removeRepeats(engine.base(), engine.host());
+    if (const int status = writeBackIfChanged(ctx, engine, result.removedPairs > 0); status != 0)
+        return status;
     if (result.ran) {
         // What the window shows: the pop-up notice, or two message boxes
         // when pop-up notices are off.
@@ -110,7 +133,7 @@ int baseDedup(CliContext& ctx, Engine& engine) {
         for (const std::string& line : popup ? result.noticeLines() : result.messageBoxes())
             ctx.println(line);
     }
-    return writeBackIfChanged(ctx, engine, result.removedPairs > 0);
+    return 0;
 }
 
 int baseMerge(CliContext& ctx, Engine& engine) {
@@ -119,9 +142,11 @@ int baseMerge(CliContext& ctx, Engine& engine) {
         ctx.error("cannot read " + result.error.path + ": " + result.error.reason);
         return 1;
     }
+    if (const int status = writeBackIfChanged(ctx, engine, result.addedPairs > 0); status != 0)
+        return status;
     if (const std::string message = result.message(); !message.empty())
         ctx.println(message);
-    return writeBackIfChanged(ctx, engine, result.addedPairs > 0);
+    return 0;
 }
 
 int baseConvert(CliContext& ctx, Engine& engine, ConversionRequest request) {
@@ -131,11 +156,13 @@ int baseConvert(CliContext& ctx, Engine& engine, ConversionRequest request) {
         ctx.error("cannot read " + result.error.path + ": " + result.error.reason);
         return 1;
     }
+    if (result.status != ConversionResult::Status::NeedsFirstSeparator) {
+        if (const int status = writeBackIfChanged(ctx, engine, result.addedPairs > 0); status != 0)
+            return status;
+    }
     if (const std::string message = result.message(); !message.empty())
         ctx.println(message);
-    if (result.status == ConversionResult::Status::NeedsFirstSeparator)
-        return 2;
-    return writeBackIfChanged(ctx, engine, result.addedPairs > 0);
+    return result.status == ConversionResult::Status::NeedsFirstSeparator ? 2 : 0;
 }
 
 // The number of plain arguments each subcommand takes.
@@ -167,11 +194,12 @@ int runBase(CliContext& ctx) {
     ConversionRequest request;
     if (sub == "convert") {
         bool ok = true;
-        // Separators are typed in the terminal's UTF-8.
+        // Separators are typed in the terminal's UTF-8; one the code page
+        // cannot hold would match every "?" of the file.
         if (auto s = ctx.takeOption("--sep1", ok))
-            request.firstSeparator = cp1251::fromUtf8(*s);
+            ok = ok && baseWord(ctx, *s, request.firstSeparator);
         if (auto s = ctx.takeOption("--sep2", ok))
-            request.secondSeparator = cp1251::fromUtf8(*s);
+            ok = ok && baseWord(ctx, *s, request.secondSeparator);
         if (!ok)
             return 2;
     }
@@ -187,6 +215,18 @@ int runBase(CliContext& ctx) {
     if ((sub == "merge" || sub == "convert") && !input.take(ctx, ctx.args[0]))
         return 1;
     Engine engine(ctx.dataFolder);
+    // A command that changes the base holds its file from reading to writing
+    // back, so that runs in parallel on one base lose no pair.
+    FileLock baseLock;
+    if (sub != "stats" && sub != "search") {
+        if (!ctx.prepareEngine(engine, false))
+            return 1;
+        const std::string path = engine.baseFolder().pathOf(engine.base().name());
+        if (IoError e = baseLock.lock(path); e.failed()) {
+            ctx.error("cannot load the base " + e.path + ": " + e.reason);
+            return 1;
+        }
+    }
     if (!ctx.prepareEngine(engine))
         return 1;
     if (sub == "stats")

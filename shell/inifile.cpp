@@ -103,7 +103,7 @@ void IniFile::setValue(std::string_view section, std::string_view key, std::stri
 
 IoError IniFile::load(const std::string& path) {
     sections_.clear();
-    if (!fileExists(path))
+    if (!pathExists(path))
         return {};
     std::string bytes;
     if (IoError e = readFile(path, bytes); e.failed())

@@ -1,6 +1,7 @@
 #include "engine/base/basefile.h"
 
 #include "engine/base/synonymbase.h"
+#include "engine/util/tempfile.h"
 
 namespace quorvel {
 
@@ -18,6 +19,8 @@ IoError BaseFolder::load(SynonymBase& base) const {
     if (IoError e = readFile(path, bytes); e.failed())
         return e;
     base.loadFromBytes(bytes);
+    // What a write-back killed midway left beside the base goes now.
+    removeStaleTemporaries(followLinks(path));
     return {};
 }
 

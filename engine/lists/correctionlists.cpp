@@ -11,7 +11,7 @@ bool startsWith(std::string_view s, std::string_view prefix) {
 // whether the file was there (and read), so that a missing file leaves
 // the list alone.
 template <typename F> IoError readListFile(const std::string& path, bool& present, F&& f) {
-    present = fileExists(path);
+    present = pathExists(path); // a pipe or a folder is there, and refused
     if (!present)
         return {};
     std::string bytes;
@@ -43,7 +43,7 @@ TwoFields TwoFields::split(std::string_view line) {
 
 IoError CorrectionLists::zagrusrec(const std::string& dataFolder, const ListLoadOptions& options) {
     const std::string known = dataFolder + "/sin.txt";
-    if (options.junkFilter && fileExists(known)) {
+    if (options.junkFilter && pathExists(known)) {
         if (IoError e = knownForms_.load(known); e.failed())
             return e;
     }

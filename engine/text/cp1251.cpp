@@ -319,6 +319,23 @@ std::string fromUtf8(std::string_view utf8) {
     return out;
 }
 
+bool fromUtf8Exactly(std::string_view utf8, std::string& out) {
+    out.clear();
+    std::string converted;
+    converted.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        const size_t len = decodeUtf8(utf8, i, cp);
+        const unsigned char b = len == 0 ? 0 : fromUnicode(cp);
+        if (len == 0 || (b == 0 && cp != 0))
+            return false;
+        converted += static_cast<char>(b);
+        i += len;
+    }
+    out = std::move(converted);
+    return true;
+}
+
 bool isWellFormedUtf8(std::string_view bytes) {
     for (size_t i = 0; i < bytes.size();) {
         char32_t cp = 0;

@@ -31,6 +31,9 @@ std::string toUtf8(std::string_view bytes);
 // Converts UTF-8 to Windows-1251; characters the code page lacks become '?',
 // and malformed sequences are taken byte for byte as Windows-1251.
 std::string fromUtf8(std::string_view utf8);
+// Converts UTF-8 to Windows-1251 only when nothing is lost: false (and out
+// left empty) for malformed UTF-8 or a character the code page lacks.
+bool fromUtf8Exactly(std::string_view utf8, std::string& out);
 
 // The Unicode code point of a byte, and the byte of a code point (0 when the
 // code page has no such character).

@@ -1,10 +1,13 @@
 #include "engine/util/fileio.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/util/tempfile.h"
 
 namespace quorvel {
 namespace {
@@ -29,6 +32,32 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Opens path for reading without waiting on a pipe or a device; anything but
+// a regular file is refused.
+IoError openRegularFile(const std::string& path, int flags, int& fd, struct stat& st) {
+    fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno == EISDIR ? IoError{path, kNotRegularFile} : systemError(path);
+    const bool known = ::fstat(fd, &st) == 0;
+    if (!known || !S_ISREG(st.st_mode)) {
+        IoError e = known ? IoError{path, kNotRegularFile} : systemError(path);
+        ::close(fd);
+        fd = -1;
+        return e;
+    }
+    return {};
+}
+
+// A file nobody may write to is read-only for this program too, even when
+// the process could override its rights (as the super-user can).
+bool writable(const std::string& path, const struct stat& st) {
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
+IoError readOnlyError(const std::string& path) {
+    return IoError{path, std::strerror(EACCES)};
+}
+
 } // namespace
 
 bool fileExists(const std::string& path) {
@@ -36,13 +65,40 @@ bool fileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool pathExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+std::string followLinks(const std::string& path) {
+    std::string current = path;
+    // The system's own limit of links in a chain; a longer chain (a loop) is
+    // left for the open to report.
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(current.c_str(), target, sizeof target);
+        if (n <= 0 || static_cast<size_t>(n) >= sizeof target)
+            return current;
+        const std::string next(target, static_cast<size_t>(n));
+        const size_t slash = current.rfind('/');
+        if (next.front() == '/' || slash == std::string::npos)
+            current = next;
+        else
+            current = current.substr(0, slash + 1) + next;
+    }
+    return current;
+}
+
 IoError readFile(const std::string& path, std::string& bytes) {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return systemError(path);
+    int fd = -1;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+    if (IoError e = openRegularFile(path, O_RDONLY, fd, st); e.failed())
+        return e;
+    if (st.st_size > 0)
         bytes.reserve(static_cast<size_t>(st.st_size));
     char buffer[1 << 16];
     for (;;) {
@@ -70,7 +126,7 @@ std::vector<std::string> splitLines(std::string_view text) {
 
 IoError readLines(const std::string& path, std::vector<std::string>& lines) {
     lines.clear();
-    if (!fileExists(path))
+    if (!pathExists(path))
         return {};
     std::string bytes;
     IoError e = readFile(path, bytes);
@@ -81,32 +137,55 @@ IoError readLines(const std::string& path, std::vector<std::string>& lines) {
 }
 
 IoError writeFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string temp = path + ".tmp-" + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return systemError(path);
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
-        IoError e = systemError(path);
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return e;
+    const std::string target = followLinks(path);
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode))
+        return {path, kNotRegularFile};
+    if (replacing && !writable(target, old))
+        return readOnlyError(path);
+    removeStaleTemporaries(target);
+
+    // Owner-only until the content is complete; a new file gets the rights
+    // any new file gets.
+    TempFile temp;
+    if (IoError e = temp.create(target, replacing ? 0600 : 0666); e.failed())
+        return {path, e.reason};
+    if (IoError e = temp.write(bytes); e.failed())
+        return {path, e.reason};
+    if (replacing) {
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            // Only the super-user may give the file back to its owner.
+            [[maybe_unused]] const int ignored = ::fchown(temp.fd(), old.st_uid, old.st_gid);
+        }
+        if (::fchmod(temp.fd(), old.st_mode & 07777) != 0)
+            return systemError(path);
     }
-    if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
-        IoError e = systemError(path);
-        ::unlink(temp.c_str());
-        return e;
-    }
+    if (IoError e = temp.replace(target); e.failed())
+        return {path, e.reason};
     return {};
 }
 
 IoError appendLine(const std::string& path, std::string_view line) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return systemError(path);
-    std::string buffer(line);
+    int fd = -1;
+    struct stat st {};
+    if (IoError e = openRegularFile(path, O_RDWR | O_CREAT | O_APPEND, fd, st); e.failed())
+        return e;
+    if (!writable(path, st)) {
+        ::close(fd);
+        return readOnlyError(path);
+    }
+    const off_t oldSize = st.st_size;
+    std::string buffer;
+    char last = '\n';
+    if (oldSize > 0 && ::pread(fd, &last, 1, oldSize - 1) == 1 && last != '\n')
+        buffer = "\r\n";
+    buffer += line;
     buffer += "\r\n";
     if (!writeAll(fd, buffer)) {
+        // Half a line would join the next appended one: cut it off again.
         IoError e = systemError(path);
+        [[maybe_unused]] const int ignored = ::ftruncate(fd, oldSize);
         ::close(fd);
         return e;
     }
@@ -116,9 +195,9 @@ IoError appendLine(const std::string& path, std::string_view line) {
 }
 
 IoError touchFile(const std::string& path) {
-    if (fileExists(path))
-        return {};
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (pathExists(path))
+        return fileExists(path) ? IoError{} : IoError{path, kNotRegularFile};
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
         return systemError(path);
     ::close(fd);

@@ -15,10 +15,22 @@ struct IoError {
     bool failed() const { return !reason.empty(); }
 };
 
+// True when path names a regular file (links followed).
 bool fileExists(const std::string& path);
+// True when anything is at path (links followed; a dangling link is nothing).
+bool pathExists(const std::string& path);
+
+// The file a chain of symbolic links ends at (path itself when it is no
+// link); the end may not exist yet.
+std::string followLinks(const std::string& path);
+
+// The reason given for a path that is a folder, a pipe or a device where a
+// file is expected: such a path is refused, never opened for its content.
+inline constexpr const char* kNotRegularFile = "not a regular file";
 
 // Reads the whole file into bytes. A missing file is an error here; callers
-// that treat it as empty test fileExists first.
+// that treat it as empty test pathExists first. Anything but a regular file
+// is refused.
 IoError readFile(const std::string& path, std::string& bytes);
 
 // Splits text into lines at LF; a CR right before the LF is dropped. A last
@@ -48,12 +60,19 @@ IoError readLines(const std::string& path, std::vector<std::string>& lines);
 // Replaces the file with bytes: written to a temporary file beside it,
 // flushed to disk, then renamed over the old one, so a crash or a full disk
 // never leaves half a file and a failure leaves the old file as it was.
+// A symbolic link stays and its target is replaced; the file keeps its
+// access rights (and owner, where allowed). A read-only file is not
+// replaced: that is a "Permission denied" failure. Temporaries left by a
+// killed earlier write of the same file are removed.
 IoError writeFileAtomically(const std::string& path, std::string_view bytes);
 
-// Appends one line followed by CR LF, creating the file when missing.
+// Appends one line followed by CR LF, creating the file when missing. A last
+// line without a line break is ended first; a write that fails halfway is
+// undone, so the file ends where it ended before.
 IoError appendLine(const std::string& path, std::string_view line);
 
-// Creates an empty file when none exists.
+// Creates an empty file when none exists (a folder, a pipe or a device at
+// path is refused).
 IoError touchFile(const std::string& path);
 
 } // namespace quorvel

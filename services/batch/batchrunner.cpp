@@ -2,8 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <unistd.h>
 
 #include "engine/engine.h"
 #include "engine/text/search.h"
@@ -14,12 +15,15 @@
 namespace quorvel {
 namespace {
 
-// Creates the output file empty (its name was chosen free); the lines are
-// appended to it one by one.
-IoError createEmpty(const std::string& path) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return {path, std::strerror(errno)};
+// Creates the output file empty; the lines are appended to it one by one.
+// Its name was chosen free, and it is created only if it still is (never
+// through a link planted meanwhile): taken gives false without an error.
+IoError createEmpty(const std::string& path, bool& taken) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    taken = fd < 0 && errno == EEXIST;
+    if (fd < 0)
+        return taken ? IoError{} : IoError{path, std::strerror(errno)};
+    ::close(fd);
     return {};
 }
 
@@ -90,9 +94,12 @@ BatchRunner::FileResult BatchRunner::processFile(size_t index, const std::string
         if (ec)
             return {FileEnd::Failed, IoError{options.outputFolder, ec.message()}, {}};
     }
-    const OutputPaths paths = chooseOutputPaths(path, options.output, options.outputFolder);
-    if (IoError e = createEmpty(paths.writePath); e.failed())
-        return {FileEnd::Failed, e, {}};
+    OutputPaths paths;
+    for (bool taken = true; taken;) {
+        paths = chooseOutputPaths(path, options.output, options.outputFolder);
+        if (IoError e = createEmpty(paths.writePath, taken); e.failed())
+            return {FileEnd::Failed, e, {}};
+    }
 
     listener.fileStarted(index, lines.size());
     long long found = 0, counted = 0;
@@ -128,15 +135,13 @@ BatchRunner::FileResult BatchRunner::processFile(size_t index, const std::string
 
     if (paths.replacesInput()) {
         // The input is replaced in one atomic step only now that its whole
-        // output exists, keeping its access rights; the temporary copy is
-        // then no longer needed.
-        std::error_code ignored;
-        const auto rights = std::filesystem::status(paths.finalPath, ignored).permissions();
+        // output exists (keeping its access rights and links); the
+        // temporary copy is then no longer needed.
         if (IoError e = writeFileAtomically(paths.finalPath, kept); e.failed()) {
             listener.fileEnded(index);
             return {FileEnd::Failed, e, {}};
         }
-        std::filesystem::permissions(paths.finalPath, rights, ignored);
+        std::error_code ignored;
         std::filesystem::remove(paths.writePath, ignored);
     }
     listener.fileEnded(index);

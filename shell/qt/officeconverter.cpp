@@ -1,11 +1,18 @@
 #include "shell/qt/officeconverter.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <unistd.h>
+
+#include "engine/util/fileio.h"
+#include "shell/qt/qtext.h"
 
 namespace quorvel {
 namespace {
@@ -33,10 +40,39 @@ bool runConversion(const QStringList& arguments, QString& error) {
 }
 
 // A private LibreOffice profile, so that a conversion neither waits for nor
-// disturbs a Writer the user has open.
+// disturbs a Writer the user has open. It is given as a URL: a blank or a
+// "#" in the temporary folder's path must be percent-encoded.
 QString profileArgument(const QTemporaryDir& dir) {
-    return QStringLiteral("-env:UserInstallation=file://") +
-           dir.filePath(QStringLiteral("profile"));
+    return QStringLiteral("-env:UserInstallation=") +
+           QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile")))
+               .toString(QUrl::FullyEncoded);
+}
+
+// LibreOffice exits with 0 even when it could not load the source; then
+// the file it should have made is missing. A document is taken only when
+// it is there and whole: it starts and ends as its format does.
+bool completeDocument(const QByteArray& bytes, const QString& format) {
+    if (format == QStringLiteral("doc")) // a compound file: whole sectors
+        return bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") && bytes.size() % 512 == 0;
+    return bytes.startsWith("{\\rtf") && bytes.trimmed().endsWith('}');
+}
+
+QString conversionFailedMessage(const QString& file) {
+    return QStringLiteral("LibreOffice не смог преобразовать «%1».").arg(file);
+}
+
+// Text files of «открыть в Writer» are named so; the ones of earlier runs
+// that Writer has long read are removed.
+const QString kWriterFilePrefix = QStringLiteral("quorvel-writer-");
+
+void removeOldWriterFiles() {
+    const QDir temp(QDir::tempPath());
+    const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
+    for (const QFileInfo& info :
+         temp.entryInfoList({kWriterFilePrefix + QStringLiteral("*.txt")}, QDir::Files)) {
+        if (!info.isSymLink() && info.ownerId() == ::geteuid() && info.lastModified() < dayAgo)
+            QFile::remove(info.filePath());
+    }
 }
 
 } // namespace
@@ -61,6 +97,10 @@ bool OfficeConverter::readText(const QString& file, QString& text, QString& erro
         return false;
     }
     QTemporaryDir dir;
+    if (!dir.isValid()) {
+        error = QStringLiteral("Не удалось создать временную папку.");
+        return false;
+    }
     if (!runConversion({profileArgument(dir), QStringLiteral("--headless"),
                         QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
                         QStringLiteral("--outdir"), dir.path(), file},
@@ -82,11 +122,17 @@ bool OfficeConverter::writeText(const QString& file, const QString& text, QStrin
         error = notInstalledMessage();
         return false;
     }
+    // The folder is the owner's only; the user's text waits there.
     QTemporaryDir dir;
+    if (!dir.isValid()) {
+        error = QStringLiteral("Не удалось создать временную папку.");
+        return false;
+    }
     const QFileInfo target(file);
     const QString source = dir.filePath(target.completeBaseName() + QStringLiteral(".txt"));
     QFile in(source);
-    if (!in.open(QIODevice::WriteOnly) || in.write(text.toUtf8()) < 0) {
+    const QByteArray utf8 = text.toUtf8();
+    if (!in.open(QIODevice::WriteOnly) || in.write(utf8) != utf8.size() || !in.flush()) {
         error = QStringLiteral("Не удалось записать временный файл.");
         return false;
     }
@@ -99,10 +145,20 @@ bool OfficeConverter::writeText(const QString& file, const QString& text, QStrin
                         dir.path(), source},
                        error))
         return false;
-    const QString produced = dir.filePath(target.completeBaseName() + QLatin1Char('.') + format);
-    QFile::remove(file);
-    if (!QFile::copy(produced, file)) {
-        error = QStringLiteral("Не удалось записать файл «%1».").arg(file);
+    QFile produced(dir.filePath(target.completeBaseName() + QLatin1Char('.') + format));
+    QByteArray document;
+    if (produced.open(QIODevice::ReadOnly))
+        document = produced.readAll();
+    if (!completeDocument(document, format)) {
+        error = conversionFailedMessage(file);
+        return false;
+    }
+    // The user's document is replaced in one step, only by a whole new one.
+    if (IoError e = writeFileAtomically(toPath(file), std::string_view(document.constData(),
+                                                                       document.size()));
+        e.failed()) {
+        error = QStringLiteral("Не удалось записать файл «%1»: %2")
+                    .arg(file, QString::fromStdString(e.reason));
         return false;
     }
     return true;
@@ -113,18 +169,24 @@ bool OfficeConverter::openInWriter(const QString& text, QString& error) {
         error = notInstalledMessage();
         return false;
     }
-    const QString dir = QDir::tempPath() + QStringLiteral("/quorvel-writer");
-    QDir().mkpath(dir);
-    const QString file = dir + QStringLiteral("/text.txt");
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0) {
+    removeOldWriterFiles();
+    // A fresh file of the owner's only (Writer reads it after this returns,
+    // so it stays until a later call removes it).
+    QTemporaryFile out(QDir::tempPath() + QLatin1Char('/') + kWriterFilePrefix +
+                       QStringLiteral("XXXXXX.txt"));
+    out.setAutoRemove(false);
+    const QByteArray utf8 = text.toUtf8();
+    if (!out.open() || out.write(utf8) != utf8.size() || !out.flush()) {
+        out.remove();
         error = QStringLiteral("Не удалось записать временный файл.");
         return false;
     }
+    const QString file = out.fileName();
     out.close();
     if (!QProcess::startDetached(
             program(),
             {QStringLiteral("--writer"), QStringLiteral("--infilter=Text (encoded):UTF8"), file})) {
+        QFile::remove(file);
         error = notInstalledMessage();
         return false;
     }
