@@ -34,6 +34,10 @@ std::string mergeDone(size_t synonyms) {
     return withCount("Синонимайзер :: объединение баз завершено, добавлено синонимов: ", synonyms);
 }
 
+std::string notStorableInBase() {
+    return w1251("Это нельзя записать в базу: в тексте есть перевод строки или знаки, "
+                 "которых нет в кодировке Windows-1251. Ничего не добавлено.");
+}
 std::string convertNeedsFirstSeparator() {
     return w1251("Укажите первый разделитель в строке новой базы!");
 }

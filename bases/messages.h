@@ -20,6 +20,10 @@ std::string mergeNothingAdded(); // shown when the file dialog is cancelled
 std::string mergeRunningCaption(); // "Синонимайзер :: идет объединение баз, ..."
 std::string mergeDone(size_t synonyms); // "... завершено, добавлено синонимов: N"
 
+// A word, synonym or separator the base file cannot hold (a line break, or
+// a character outside Windows-1251): nothing is added.
+std::string notStorableInBase(); // "Это нельзя записать в базу: ..."
+
 // Convert a foreign dictionary.
 std::string convertNeedsFirstSeparator(); // "Укажите первый разделитель в строке новой базы!"
 std::string convertProcessing(const std::string& headWord); // "Обрабатывается: H"

@@ -13,8 +13,8 @@ class SynonymBase;
 // What «Добавить синоним» did with one pair.
 struct AddResult {
     enum class Outcome {
-        Ignored,  // the word or the synonym was empty: nothing happened
-        Added,    // a new entry was appended
+        Ignored,   // the word or the synonym was empty: nothing happened
+        Added,     // a new entry was appended
         Duplicate, // the same pair with the same separator was there already
         Refused    // the word or the synonym holds a line break, which would
                    // cut the base line in two: nothing happened

@@ -48,14 +48,15 @@ IoError openRegularFile(const std::string& path, int flags, int& fd, struct stat
     return {};
 }
 
-// A file nobody may write to is read-only for this program too, even when
-// the process could override its rights (as the super-user can).
-bool writable(const std::string& path, const struct stat& st) {
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
-}
-
-IoError readOnlyError(const std::string& path) {
-    return IoError{path, std::strerror(EACCES)};
+// Why the file may not be written to, if it may not. A file nobody may
+// write to is read-only for this program too, even when the process could
+// override its rights (as the super-user can).
+IoError writeRefusal(const std::string& path, const struct stat& st) {
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return IoError{path, std::strerror(EACCES)};
+    if (::access(path.c_str(), W_OK) != 0)
+        return systemError(path);
+    return {};
 }
 
 } // namespace
@@ -136,14 +137,22 @@ IoError readLines(const std::string& path, std::vector<std::string>& lines) {
     return {};
 }
 
+IoError checkReplaceable(const std::string& path) {
+    const std::string target = followLinks(path);
+    struct stat old {};
+    if (::stat(target.c_str(), &old) != 0)
+        return {};
+    if (!S_ISREG(old.st_mode))
+        return {path, kNotRegularFile};
+    return writeRefusal(path, old);
+}
+
 IoError writeFileAtomically(const std::string& path, std::string_view bytes) {
+    if (IoError e = checkReplaceable(path); e.failed())
+        return e;
     const std::string target = followLinks(path);
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode))
-        return {path, kNotRegularFile};
-    if (replacing && !writable(target, old))
-        return readOnlyError(path);
     removeStaleTemporaries(target);
 
     // Owner-only until the content is complete; a new file gets the rights
@@ -171,9 +180,9 @@ IoError appendLine(const std::string& path, std::string_view line) {
     struct stat st {};
     if (IoError e = openRegularFile(path, O_RDWR | O_CREAT | O_APPEND, fd, st); e.failed())
         return e;
-    if (!writable(path, st)) {
+    if (IoError e = writeRefusal(path, st); e.failed()) {
         ::close(fd);
-        return readOnlyError(path);
+        return e;
     }
     const off_t oldSize = st.st_size;
     std::string buffer;

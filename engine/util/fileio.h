@@ -65,6 +65,10 @@ IoError readLines(const std::string& path, std::vector<std::string>& lines);
 // replaced: that is a "Permission denied" failure. Temporaries left by a
 // killed earlier write of the same file are removed.
 IoError writeFileAtomically(const std::string& path, std::string_view bytes);
+// The failure writeFileAtomically would meet at once (a read-only file, a
+// folder or a pipe at path), so that a long job can be refused before it
+// starts; none for a path that can be replaced or created.
+IoError checkReplaceable(const std::string& path);
 
 // Appends one line followed by CR LF, creating the file when missing. A last
 // line without a line break is ended first; a write that fails halfway is

@@ -40,9 +40,9 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 // Whether the name still points at the open file (a cleaner may have taken
 // the name away between its creation and its lock).
 bool nameHolds(const std::string& path, int fd) {
-    struct stat byName {}, open {};
-    return ::lstat(path.c_str(), &byName) == 0 && ::fstat(fd, &open) == 0 &&
-           sameFile(byName, open);
+    struct stat byName {
+    }, open{};
+    return ::lstat(path.c_str(), &byName) == 0 && ::fstat(fd, &open) == 0 && sameFile(byName, open);
 }
 
 bool lockWaiting(int fd) {
@@ -68,8 +68,8 @@ IoError TempFile::create(const std::string& target, unsigned mode) {
     std::random_device source;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string candidate = stem + randomSuffix(source);
-        const int fd = ::open(candidate.c_str(),
-                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        const int fd =
+            ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
@@ -109,8 +109,8 @@ IoError TempFile::replace(const std::string& target) {
     placed_ = true;
     // The rename itself reaches the disk with its folder.
     const std::string folder = folderOf(target);
-    const int dir = ::open(folder.empty() ? "." : folder.c_str(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

@@ -57,19 +57,24 @@ bool completeDocument(const QByteArray& bytes, const QString& format) {
     return bytes.startsWith("{\\rtf") && bytes.trimmed().endsWith('}');
 }
 
+QString writeFailedMessage(const QString& file, const IoError& e) {
+    return QStringLiteral("Не удалось записать файл «%1»: %2")
+        .arg(file, QString::fromStdString(e.reason));
+}
+
 QString conversionFailedMessage(const QString& file) {
     return QStringLiteral("LibreOffice не смог преобразовать «%1».").arg(file);
 }
 
 // Text files of «открыть в Writer» are named so; the ones of earlier runs
 // that Writer has long read are removed.
-const QString kWriterFilePrefix = QStringLiteral("quorvel-writer-");
+constexpr QLatin1String kWriterFilePrefix("quorvel-writer-");
 
 void removeOldWriterFiles() {
     const QDir temp(QDir::tempPath());
     const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
     for (const QFileInfo& info :
-         temp.entryInfoList({kWriterFilePrefix + QStringLiteral("*.txt")}, QDir::Files)) {
+         temp.entryInfoList({QString(kWriterFilePrefix) + QStringLiteral("*.txt")}, QDir::Files)) {
         if (!info.isSymLink() && info.ownerId() == ::geteuid() && info.lastModified() < dayAgo)
             QFile::remove(info.filePath());
     }
@@ -122,6 +127,12 @@ bool OfficeConverter::writeText(const QString& file, const QString& text, QStrin
         error = notInstalledMessage();
         return false;
     }
+    // A document that cannot be replaced is refused before the long
+    // conversion, not after it.
+    if (IoError e = checkReplaceable(toPath(file)); e.failed()) {
+        error = writeFailedMessage(file, e);
+        return false;
+    }
     // The folder is the owner's only; the user's text waits there.
     QTemporaryDir dir;
     if (!dir.isValid()) {
@@ -154,14 +165,29 @@ bool OfficeConverter::writeText(const QString& file, const QString& text, QStrin
         return false;
     }
     // The user's document is replaced in one step, only by a whole new one.
-    if (IoError e = writeFileAtomically(toPath(file), std::string_view(document.constData(),
-                                                                       document.size()));
+    if (IoError e = writeFileAtomically(toPath(file),
+                                        std::string_view(document.constData(), document.size()));
         e.failed()) {
-        error = QStringLiteral("Не удалось записать файл «%1»: %2")
-                    .arg(file, QString::fromStdString(e.reason));
+        error = writeFailedMessage(file, e);
         return false;
     }
     return true;
+}
+
+QString OfficeConverter::saveTextForWriter(const QString& text, QString& error) {
+    removeOldWriterFiles();
+    // Writer reads the file after openInWriter returns, so it stays until a
+    // later call removes it.
+    QTemporaryFile out(QDir::tempPath() + QLatin1Char('/') + QString(kWriterFilePrefix) +
+                       QStringLiteral("XXXXXX.txt"));
+    out.setAutoRemove(false);
+    const QByteArray utf8 = text.toUtf8();
+    if (!out.open() || out.write(utf8) != utf8.size() || !out.flush()) {
+        out.remove();
+        error = QStringLiteral("Не удалось записать временный файл.");
+        return {};
+    }
+    return out.fileName();
 }
 
 bool OfficeConverter::openInWriter(const QString& text, QString& error) {
@@ -169,20 +195,9 @@ bool OfficeConverter::openInWriter(const QString& text, QString& error) {
         error = notInstalledMessage();
         return false;
     }
-    removeOldWriterFiles();
-    // A fresh file of the owner's only (Writer reads it after this returns,
-    // so it stays until a later call removes it).
-    QTemporaryFile out(QDir::tempPath() + QLatin1Char('/') + kWriterFilePrefix +
-                       QStringLiteral("XXXXXX.txt"));
-    out.setAutoRemove(false);
-    const QByteArray utf8 = text.toUtf8();
-    if (!out.open() || out.write(utf8) != utf8.size() || !out.flush()) {
-        out.remove();
-        error = QStringLiteral("Не удалось записать временный файл.");
+    const QString file = saveTextForWriter(text, error);
+    if (file.isEmpty())
         return false;
-    }
-    const QString file = out.fileName();
-    out.close();
     if (!QProcess::startDetached(
             program(),
             {QStringLiteral("--writer"), QStringLiteral("--infilter=Text (encoded):UTF8"), file})) {

@@ -20,6 +20,9 @@ class OfficeConverter {
     static bool writeText(const QString& file, const QString& text, QString& error);
     // Opens the text in a new Writer document for checking.
     static bool openInWriter(const QString& text, QString& error);
+    // The file openInWriter hands over: a fresh one under the temporary
+    // folder, readable by the owner only. Empty on failure.
+    static QString saveTextForWriter(const QString& text, QString& error);
 };
 
 } // namespace quorvel

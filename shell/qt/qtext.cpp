@@ -17,6 +17,10 @@ std::string toCarriedText(const QString& text) {
     return cp1251::fromUtf8Carrying(text.toStdString());
 }
 
+bool toCp1251Exactly(const QString& text, std::string& bytes) {
+    return cp1251::fromUtf8Exactly(text.toStdString(), bytes);
+}
+
 std::string toEngineText(const QString& text) {
     return withCrLf(toCarriedText(text));
 }

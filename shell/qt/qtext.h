@@ -14,6 +14,9 @@ std::string toCp1251(const QString& text);
 // (see cp1251::appendCarried) instead of becoming '?'; fromCp1251 gives
 // them back.
 std::string toCarriedText(const QString& text);
+// The same only when nothing is lost: false for a text holding a character
+// the code page lacks (toCp1251 would turn it into "?").
+bool toCp1251Exactly(const QString& text, std::string& bytes);
 
 QStringList fromCp1251(const std::vector<std::string>& lines);
 

@@ -180,8 +180,8 @@ TEST(BaseCli, APipeOrDeviceAsBaseIsRefusedAtOnce) {
             SCOPED_TRACE(std::string(name) + " " + sub);
             const CliRun r = cli(dir, name, {sub});
             EXPECT_EQ(r.status, 1);
-            EXPECT_EQ(r.out, "quorvel-cli: cannot load the base " + dir.file("baza/" + std::string(name)) +
-                                 ": not a regular file\n");
+            EXPECT_EQ(r.out, "quorvel-cli: cannot load the base " +
+                                 dir.file("baza/" + std::string(name)) + ": not a regular file\n");
         }
     }
 }

@@ -26,11 +26,11 @@ pid_t startCli(const TempDir& dir, bool add = true) {
         ::dup2(devNull, 1);
         ::dup2(devNull, 2);
         if (add)
-            ::execl(QUORVEL_CLI, QUORVEL_CLI, "--data", dir.path().c_str(), "--set",
-                    "baza=rus.txt", "base", "add", "zzz", "yyy", static_cast<char*>(nullptr));
+            ::execl(QUORVEL_CLI, QUORVEL_CLI, "--data", dir.path().c_str(), "--set", "baza=rus.txt",
+                    "base", "add", "zzz", "yyy", static_cast<char*>(nullptr));
         else
-            ::execl(QUORVEL_CLI, QUORVEL_CLI, "--data", dir.path().c_str(), "--set",
-                    "baza=rus.txt", "base", "stats", static_cast<char*>(nullptr));
+            ::execl(QUORVEL_CLI, QUORVEL_CLI, "--data", dir.path().c_str(), "--set", "baza=rus.txt",
+                    "base", "stats", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     return pid;

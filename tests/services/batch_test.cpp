@@ -276,6 +276,23 @@ TEST_F(BatchFixture, ReplacesTheInputOnlyOnceItsOutputIsWhole) {
     EXPECT_EQ(list[1], in("b.txt"));
 }
 
+TEST_F(BatchFixture, ReplacingKeepsLinksAndRefusesReadOnlyInputs) {
+    dir.writeCp1251("real/a.txt", "кот\r\n");
+    fs::create_directories(dir.file("in"));
+    fs::create_symlink(dir.file("real/a.txt"), in("link.txt"));
+    dir.writeCp1251("in/locked.txt", "кот\r\n");
+    fs::permissions(dir.file("in/locked.txt"), fs::perms(0444));
+
+    std::vector<std::string> list = {in("link.txt"), in("locked.txt")};
+    const BatchOutcome outcome = run(list, OutputChoice::ReplaceFiles);
+
+    EXPECT_TRUE(fs::is_symlink(in("link.txt")));
+    EXPECT_EQ(dir.readBytes("real/a.txt"), cp("кошка\r\n"));
+    EXPECT_EQ(outcome.filesDone, 1u);
+    EXPECT_EQ(outcome.error.reason, "Permission denied");
+    EXPECT_EQ(dir.readBytes("in/locked.txt"), cp("кот\r\n"));
+}
+
 TEST_F(BatchFixture, SameFolderKeepsTheInputAndNumbersTheOutput) {
     dir.writeCp1251("in/a.txt", "кот");
     std::vector<std::string> list = {in("a.txt"), in("a.txt")};

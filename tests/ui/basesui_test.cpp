@@ -136,6 +136,22 @@ class BasesUiTest : public QObject {
         delete w;
     }
 
+    void wordsTheBaseCannotStoreAreRefusedWithAWarning() {
+        MainWindow* w = open();
+        auto* panel = w->findChild<BasesPanel*>();
+        panel->wordField()->setText(QStringLiteral("café"));
+        panel->synonymField()->setText(QStringLiteral("naïve"));
+        QTest::mouseClick(panel->addButton(), Qt::LeftButton);
+        panel->wordField()->setText(u("дом"));
+        QTest::mouseClick(panel->moreButton(), Qt::LeftButton);
+        panel->batchPanel()->lines()->setPlainText(u("здание\n家"));
+        QTest::mouseClick(panel->batchPanel()->addAndCloseButton(), Qt::LeftButton);
+        QCOMPARE(w->engine().base().count(), size_t(0));
+        QCOMPARE(messages_.warnings.size(), 2);
+        QVERIFY(messages_.warnings.front().contains(QStringLiteral("Windows-1251")));
+        delete w;
+    }
+
     void searchStepsThroughTheAnswersAndRevealsHiddenControls() {
         writeData("baza/ru5.txt", "кот|пес\r\nзверь|кот\r\nкот|мурлыка\r\nкот|кот\r\n");
         MainWindow* w = open();

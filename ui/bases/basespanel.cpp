@@ -13,6 +13,7 @@
 #include <QValidator>
 
 #include "bases/appendfile.h"
+#include "bases/messages.h"
 #include "bases/pairadder.h"
 #include "shell/qt/qtext.h"
 #include "ui/bases/batchaddpanel.h"
@@ -96,8 +97,13 @@ void BasesPanel::pickUp(const QString& word) {
 }
 
 void BasesPanel::addPair() {
-    const AddResult result = addSynonymPair(window_->engine().base(), toCp1251(word_->text()),
-                                            toCp1251(synonym_->text()));
+    std::string word, synonym;
+    const bool storable =
+        toCp1251Exactly(word_->text(), word) && toCp1251Exactly(synonym_->text(), synonym);
+    const AddResult result =
+        storable ? addSynonymPair(window_->engine().base(), word, synonym) : AddResult{};
+    if (!storable || result.outcome == AddResult::Outcome::Refused)
+        window_->messages().warning(window_, fromCp1251(basemsg::notStorableInBase()));
     if (result.added())
         window_->updateBaseCaption();
 }

@@ -9,9 +9,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "bases/messages.h"
 #include "bases/pairadder.h"
 #include "shell/qt/qtext.h"
 #include "ui/mainwindow.h"
+#include "ui/usermessages.h"
 
 namespace quorvel {
 
@@ -66,9 +68,16 @@ void BatchAddPanel::addLines() {
     const QString text = lines_->toPlainText();
     if (text.isEmpty())
         return;
-    const BatchAddResult result =
-        addSynonymBatch(window_->engine().base(), toCp1251(headWord_->text()),
-                        toCp1251(text.split(QLatin1Char('\n'))));
+    std::string headWord;
+    std::vector<std::string> lines;
+    bool storable = toCp1251Exactly(headWord_->text(), headWord);
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        storable = storable && toCp1251Exactly(line, lines.emplace_back());
+    if (!storable) {
+        window_->messages().warning(window_, fromCp1251(basemsg::notStorableInBase()));
+        return;
+    }
+    const BatchAddResult result = addSynonymBatch(window_->engine().base(), headWord, lines);
     if (result.added > 0)
         window_->updateBaseCaption();
 }

@@ -142,14 +142,18 @@ void BulkOperations::chooseConversionFile() {
 void BulkOperations::convert() {
     ConversionRequest request;
     request.path = toPath(file_->text());
-    request.firstSeparator = toCp1251(firstSeparator_->text());
-    request.secondSeparator = toCp1251(secondSeparator_->text());
+    const bool storable = toCp1251Exactly(firstSeparator_->text(), request.firstSeparator) &&
+                          toCp1251Exactly(secondSeparator_->text(), request.secondSeparator);
     request.onCaption = [this](const std::string& caption) {
         window_->setWindowTitle(fromCp1251(caption));
         window_->updateBaseCaption();
     };
     if (file_->text().isEmpty())
         return;
+    if (!storable) {
+        window_->messages().warning(window_, fromCp1251(basemsg::notStorableInBase()));
+        return;
+    }
     if (request.firstSeparator.empty()) {
         window_->messages().warning(window_, fromCp1251(basemsg::convertNeedsFirstSeparator()));
         return;
