@@ -16,22 +16,6 @@ IoError systemError(const std::string& path) {
     return IoError{path, std::strerror(errno)};
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Opens path for reading without waiting on a pipe or a device; anything but
 // a regular file is refused.
 IoError openRegularFile(const std::string& path, int flags, int& fd, struct stat& st) {
@@ -60,6 +44,22 @@ IoError writeRefusal(const std::string& path, const struct stat& st) {
 }
 
 } // namespace
+
+bool writeAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
 
 bool fileExists(const std::string& path) {
     struct stat st {};

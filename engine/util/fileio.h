@@ -15,6 +15,10 @@ struct IoError {
     bool failed() const { return !reason.empty(); }
 };
 
+// Writes all bytes to an open file, going on after interruptions; false
+// with errno set on failure.
+bool writeAll(int fd, std::string_view bytes);
+
 // True when path names a regular file (links followed).
 bool fileExists(const std::string& path);
 // True when anything is at path (links followed; a dangling link is nothing).

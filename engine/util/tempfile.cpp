@@ -86,18 +86,8 @@ IoError TempFile::create(const std::string& target, unsigned mode) {
 }
 
 IoError TempFile::write(std::string_view bytes) {
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd_, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return {path_, std::strerror(errno)};
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
+    if (!writeAll(fd_, bytes))
+        return {path_, std::strerror(errno)};
     if (::fsync(fd_) != 0)
         return {path_, std::strerror(errno)};
     return {};
