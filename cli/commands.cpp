@@ -19,6 +19,8 @@ const std::vector<CliCommand>& cliCommands() {
          "it back to its file, atomically, when a subcommand changed it. Words and\n"
          "separators are given in UTF-8; FILE is Windows-1251 text (- reads standard\n"
          "input).\n"
+         "A word or separator holding a line break or a character Windows-1251\n"
+         "lacks is refused (exit 2). Runs that change one base wait for each other.\n"
          "  stats     prints 'pairs=P synonyms=2P name=NAME'.\n"
          "  add A B   adds the pair of word A and synonym B (joined by the ending\n"
          "            routine) unless it is there; prints 'added: LINE' or\n"

@@ -60,7 +60,7 @@ bool CliContext::readBytes(const std::string& fileOrDash, std::string& bytes) {
             error("cannot read standard input");
             return false;
         }
-    } else if (IoError e = readFile(fileOrDash, bytes); e.failed()) {
+    } else if (IoError e = readInputFile(fileOrDash, bytes); e.failed()) {
         error("cannot read " + e.path + ": " + e.reason);
         return false;
     }

@@ -93,14 +93,10 @@ std::string followLinks(const std::string& path) {
     return current;
 }
 
-IoError readFile(const std::string& path, std::string& bytes) {
-    bytes.clear();
-    int fd = -1;
-    struct stat st {};
-    if (IoError e = openRegularFile(path, O_RDONLY, fd, st); e.failed())
-        return e;
-    if (st.st_size > 0)
-        bytes.reserve(static_cast<size_t>(st.st_size));
+namespace {
+
+// Appends everything fd gives until its end, then closes it.
+IoError readToEnd(const std::string& path, int fd, std::string& bytes) {
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -117,6 +113,27 @@ IoError readFile(const std::string& path, std::string& bytes) {
     }
     ::close(fd);
     return {};
+}
+
+} // namespace
+
+IoError readFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    int fd = -1;
+    struct stat st {};
+    if (IoError e = openRegularFile(path, O_RDONLY, fd, st); e.failed())
+        return e;
+    if (st.st_size > 0)
+        bytes.reserve(static_cast<size_t>(st.st_size));
+    return readToEnd(path, fd, bytes);
+}
+
+IoError readInputFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return systemError(path);
+    return readToEnd(path, fd, bytes);
 }
 
 std::vector<std::string> splitLines(std::string_view text) {

@@ -37,6 +37,11 @@ inline constexpr const char* kNotRegularFile = "not a regular file";
 // is refused.
 IoError readFile(const std::string& path, std::string& bytes);
 
+// Reads a file named on a command line to its end: a regular file, or a
+// pipe or a device as the shell hands them over (`<(command)`, /dev/null).
+// Data files of the program are read with readFile, which refuses those.
+IoError readInputFile(const std::string& path, std::string& bytes);
+
 // Splits text into lines at LF; a CR right before the LF is dropped. A last
 // line without a line break counts; an empty text has no lines.
 std::vector<std::string> splitLines(std::string_view text);

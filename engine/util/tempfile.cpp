@@ -75,12 +75,18 @@ IoError TempFile::create(const std::string& target, unsigned mode) {
                 continue;
             return {target, std::strerror(errno)};
         }
-        if (lockWaiting(fd) && nameHolds(candidate, fd)) {
+        if (!lockWaiting(fd)) {
+            IoError e{target, std::strerror(errno)};
+            ::unlink(candidate.c_str());
+            ::close(fd);
+            return e;
+        }
+        if (nameHolds(candidate, fd)) {
             fd_ = fd;
             path_ = std::move(candidate);
             return {};
         }
-        ::close(fd);
+        ::close(fd); // a cleaner took the name meanwhile: try another
     }
     return {target, "no free name for a temporary file"};
 }
