@@ -176,6 +176,16 @@ const std::vector<CliCommand>& cliCommands() {
          "cannot hold written in UTF-8. Prints each FILE with ' переведено' once\n"
          "done; the first failure stops the run (exit code 1).",
          runTranslate},
+        {"morph", "morph WORD... [--forms] | morph --clean-pairs IN OUT",
+         "Prints each word's readings from the morphological dictionary (morph.bin\n"
+         "in the data folder), one per line: word, lemma, part of speech and\n"
+         "grammemes (OpenCorpora names), separated by tabs; '?' for an unknown word.\n"
+         "--forms lists every form of each lexeme with its grammemes, indented.\n"
+         "--clean-pairs IN OUT copies the dictionary lines 'head|synonym|...' of IN\n"
+         "(Windows-1251) to OUT without the pairs whose words share no part of\n"
+         "speech or that hold a word known only as slang or informal; prints\n"
+         "'pairs=N kept=K'.",
+         runMorph},
     };
     return commands;
 }

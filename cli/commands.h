@@ -34,5 +34,6 @@ int runExpand(CliContext& ctx);
 int runUnique(CliContext& ctx);
 int runSite(CliContext& ctx);
 int runTranslate(CliContext& ctx);
+int runMorph(CliContext& ctx);
 
 } // namespace quorvel

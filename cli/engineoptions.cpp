@@ -95,6 +95,8 @@ bool applyProcessingOptions(CliContext& ctx, Engine& engine) {
     o.templateSynonymsPanel = settings.shabb;
     o.synonymWindowPanel = settings.sinrig;
     o.removeLineBreaks = settings.enter;
+    o.realFormsOnly = settings.slovoformy;
+    o.keepFunctionWords = settings.sluzhebnye;
     o.templateChars = {settings.simv1, settings.simv2, settings.simv3};
     o.colours = {settings.kolbg, settings.kolfon, settings.koltxt};
 

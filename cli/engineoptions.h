@@ -25,8 +25,10 @@ bool applyProcessingOptions(CliContext& ctx, Engine& engine);
 // that the command table can append it to a command's help).
 #define QUORVEL_PROCESSING_OPTIONS_HELP                                                               \
     "Options come from set.ini (stroki, ruch, pampam, simm, supp, dva_s, tri_s,\n"                    \
-    "metam, sinons, sinons2, enter, simv1-3, kolbg, kolfon, koltxt, baza; --set\n"                    \
-    "KEY=VALUE overrides one) and these flags (defaults as at program start):\n"                      \
+    "metam, sinons, sinons2, enter, simv1-3, kolbg, kolfon, koltxt, baza,\n"                          \
+    "slovoformy «Только настоящие словоформы», sluzhebnye «Не заменять служебные\n"     \
+    "слова»; --set KEY=VALUE overrides one) and these flags (defaults as at\n"                  \
+    "program start):\n"                                                                              \
     "  --morpho on|off       «Морфо» (on)\n"                                                   \
     "  --simple on|off       «Простая замена» (on)\n"                                  \
     "  --junk-filter on|off  «Автоотсев мусора» (off): known forms from sin.txt;\n"  \

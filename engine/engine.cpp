@@ -22,7 +22,18 @@ IoError Engine::zagrusrec() {
     load.junkFilter = options_.junkFilter;
     load.excludeStopWords = options_.excludeStopWords;
     load.stopWordItems = &stopWordList_;
+    if (options_.realFormsOnly || options_.keepFunctionWords)
+        if (IoError e = loadMorph(); e.failed())
+            return e;
     return lists_.zagrusrec(dataFolder_, load);
+}
+
+IoError Engine::loadMorph() {
+    const std::string path = dataPath("morph.bin");
+    if (morph_.loaded() || !fileExists(path))
+        return {};
+    inflector_.reset();
+    return morph_.load(path);
 }
 
 } // namespace quorvel

@@ -6,6 +6,8 @@
 #include "engine/base/synonymbase.h"
 #include "engine/host.h"
 #include "engine/lists/correctionlists.h"
+#include "engine/morph/inflector.h"
+#include "engine/morph/morphdictionary.h"
 #include "engine/options/processingoptions.h"
 #include "engine/pass/baselookup.h"
 #include "engine/pass/passstate.h"
@@ -57,8 +59,21 @@ class Engine {
         lookup_ = lookup ? lookup : &BaseLookup::indexed();
     }
 
-    // `zagrusrec`: reloads the correction lists from the data folder.
+    // `zagrusrec`: reloads the correction lists from the data folder, and
+    // maps the morphological dictionary ("morph.bin") the first time an
+    // option needs it. Without that file the two options have no effect.
     IoError zagrusrec();
+
+    // The morphological dictionary and the inflection built on it.
+    const MorphDictionary& morph() const { return morph_; }
+    Inflector& inflector() { return inflector_; }
+    // «Только настоящие словоформы» / «Не заменять служебные слова» with
+    // the dictionary at hand.
+    bool realFormsActive() const { return options_.realFormsOnly && morph_.loaded(); }
+    bool functionWordsKept() const { return options_.keepFunctionWords && morph_.loaded(); }
+    // Maps the dictionary from the data folder unless it is mapped already;
+    // a missing file is no error.
+    IoError loadMorph();
 
     // An input/output failure met in the middle of a run (the junk filter's
     // append); the page builder stops on it and the run reports it.
@@ -95,6 +110,8 @@ class Engine {
     CorrectionLists lists_;
     std::vector<std::string> stopWordList_;
     PassState pass_;
+    MorphDictionary morph_;
+    Inflector inflector_{morph_};
     const BaseLookup* lookup_ = &BaseLookup::indexed();
     IoError runError_;
     RunTarget runTarget_ = RunTarget::Page;

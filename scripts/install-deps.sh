@@ -6,12 +6,18 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 list="$here/debian-packages.txt"
 
+# Names that installed packages provide count as installed (a nodejs built
+# elsewhere brings its own npm).
+provided="$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' 2>/dev/null |
+    sed -n 's/^ii *|//p' | tr ',' '\n' | sed 's/(.*//; s/[[:space:]]//g' | sort -u)"
+
 missing=()
 while read -r pkg; do
     pkg="${pkg%%#*}"
     pkg="$(echo "$pkg" | tr -d '[:space:]')"
     [ -n "$pkg" ] || continue
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" &&
+        ! grep -qx -- "$pkg" <<<"$provided"; then
         missing+=("$pkg")
     fi
 done < "$list"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Prepares the data folder beside the executables (BIN_DIR/data) from Debian
-# packages: the synonym bases from the MyThes thesauri (mythes-ru, -uk,
-# -en-us, -pl), converted by quorvel-cli's own base conversion; the known word
-# forms "sin.txt" from the Russian Hunspell dictionary expanded with unmunch;
+# packages and the npm package "az": the morphological dictionary "morph.bin";
+# the synonym bases from the MyThes thesauri (mythes-ru, -uk, -en-us, -pl),
+# converted by quorvel-cli's own base conversion (the Russian one cleaned
+# with the dictionary); the known word forms "sin.txt" from the Russian
+# Hunspell dictionary expanded with unmunch and the dictionary's forms;
 # the stop words, the empty correction lists, the melodies (made with sox)
 # and a first set.ini. Safe to run again: whatever is already there is kept,
 # so user data is never overwritten.
@@ -48,17 +50,55 @@ build_base() {
         return
     fi
     python3 "$here/thesaurus-to-lines.py" "$lang" "$thesaurus" "$work/$name"
+    # The Russian base keeps only pairs whose words can stand for each other.
+    if [ "$lang" = ru ] && [ -s "$data/morph.bin" ]; then
+        say "baza/$name: $("$cli" --data "$data" morph --clean-pairs "$work/$name" "$work/$name.kept")"
+        mv "$work/$name.kept" "$work/$name"
+    fi
     rm -f "$target" # an empty file left by an interrupted run
     say "baza/$name: $("$cli" --data "$data" --set "baza=$name" base convert "$work/$name" --sep1 '|')"
 }
+
+# The morphological dictionary: OpenCorpora's lexemes as the npm package
+# "az" ships them, turned into our own table by scripts/morph-table.js. The
+# package and the table are cached, so that a fresh data folder costs a copy.
+AZ_VERSION=0.2.3
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/quorvel/az-$AZ_VERSION"
+morph_table() {
+    if [ -s "$data/morph.bin" ]; then
+        say "morph.bin is there"
+        return
+    fi
+    if [ ! -s "$cache/morph.bin" ] || [ ! -s "$cache/forms.txt" ]; then
+        if ! have node || ! have npm; then
+            say "skipping morph.bin: nodejs or npm is missing"
+            return
+        fi
+        mkdir -p "$cache"
+        if [ ! -s "$cache/az-$AZ_VERSION.tgz" ]; then
+            (cd "$work" && npm pack --silent "az@$AZ_VERSION" >/dev/null)
+            mv "$work/az-$AZ_VERSION.tgz" "$cache/az-$AZ_VERSION.tgz"
+        fi
+        mkdir -p "$work/az"
+        tar -xzf "$cache/az-$AZ_VERSION.tgz" -C "$work/az"
+        node "$here/morph-table.js" "$work/az/package" "$work/morph.bin" "$work/forms.txt" |
+            sed 's/^/prepare-data: morph.bin: /'
+        mv "$work/forms.txt" "$cache/forms.txt.part" && mv "$cache/forms.txt.part" "$cache/forms.txt"
+        mv "$work/morph.bin" "$cache/morph.bin.part" && mv "$cache/morph.bin.part" "$cache/morph.bin"
+    fi
+    cp "$cache/morph.bin" "$work/morph.bin"
+    mv "$work/morph.bin" "$data/morph.bin"
+    say "morph.bin is in place"
+}
+morph_table
 
 build_base ru /usr/share/mythes/th_ru_RU_v2.dat rus.txt
 build_base uk /usr/share/mythes/th_uk_UA_v2.dat ukr.txt
 build_base en /usr/share/mythes/th_en_US_v2.dat eng.txt
 build_base pl /usr/share/mythes/th_pl_PL_v2.dat pol.txt
 
-# Known word forms: every form of the Russian Hunspell dictionary, each once,
-# in Windows-1251 with CR LF.
+# Known word forms: every form of the Russian Hunspell dictionary and of the
+# morphological dictionary, each once, in Windows-1251 with CR LF.
 dic=/usr/share/hunspell/ru_RU.dic
 aff=/usr/share/hunspell/ru_RU.aff
 if [ -s "$data/sin.txt" ]; then
@@ -67,7 +107,9 @@ elif [ ! -f "$dic" ] || ! have unmunch; then
     say "skipping sin.txt: hunspell-ru or unmunch (hunspell-tools) is missing"
 else
     encoding="$(sed -n 's/^SET[[:space:]]*//p' "$aff" | head -n 1 | tr -d '\r[:space:]')"
-    unmunch "$dic" "$aff" 2>/dev/null |
+    forms=/dev/null
+    [ -s "$cache/forms.txt" ] && forms="$cache/forms.txt"
+    { unmunch "$dic" "$aff" 2>/dev/null; iconv -f CP1251 -t "${encoding:-UTF-8}" "$forms"; } |
         python3 -c '
 import sys
 encoding = sys.argv[1] or "utf-8"

@@ -27,6 +27,8 @@ void MainSettings::load(const Settings& s, const std::string& dataFolder) {
     simm = s.readBool("simm", d.simm);
     pampam = s.readBool("pampam", d.pampam);
     enter = s.readBool("enter", d.enter);
+    slovoformy = s.readBool("slovoformy", d.slovoformy);
+    sluzhebnye = s.readBool("sluzhebnye", d.sluzhebnye);
     perenoss = s.readInt("perenoss", d.perenoss);
     if (perenoss <= 2)
         perenoss = 2;
@@ -81,6 +83,8 @@ void MainSettings::save(Settings& s) const {
     s.writeBool("simm", simm);
     s.writeBool("pampam", pampam);
     s.writeBool("enter", enter);
+    s.writeBool("slovoformy", slovoformy);
+    s.writeBool("sluzhebnye", sluzhebnye);
     s.writeInt("perenoss", perenoss);
     s.writeBool("copy", copy);
     s.writeBool("ruch", ruch);

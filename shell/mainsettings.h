@@ -28,6 +28,8 @@ struct MainSettings {
     bool simm = true;     // «Обрабатывать слова менеее 3 символов»
     bool pampam = false;  // «Помнить выбранные»
     bool enter = false;   // «Убирать переводы строки»
+    bool slovoformy = true; // «Только настоящие словоформы»
+    bool sluzhebnye = true; // «Не заменять служебные слова»
     int perenoss = 2;     // word-wrap picture: above 2 wraps, else 2
     bool copy = true;     // «Копировать в буфер слово при нажатии»
     bool ruch = false;    // «Ручной выбор синонимов»

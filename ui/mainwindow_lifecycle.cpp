@@ -93,6 +93,8 @@ void MainWindow::applyOptions() {
     s->shortWords->setChecked(o.simm);
     s->rememberChosen->setChecked(o.pampam);
     s->dropLineBreaks->setChecked(o.enter);
+    s->realForms->setChecked(o.slovoformy);
+    s->keepFunctionWords->setChecked(o.sluzhebnye);
     s->manualChoice->setChecked(o.ruch);
     s->twoWords->setChecked(o.dva_s);
     s->threeWords->setChecked(o.tri_s);
@@ -143,6 +145,8 @@ void MainWindow::collectOptions() {
     o.simm = s->shortWords->isChecked();
     o.pampam = s->rememberChosen->isChecked();
     o.enter = s->dropLineBreaks->isChecked();
+    o.slovoformy = s->realForms->isChecked();
+    o.sluzhebnye = s->keepFunctionWords->isChecked();
     o.ruch = s->manualChoice->isChecked();
     o.dva_s = s->twoWords->isChecked();
     o.tri_s = s->threeWords->isChecked();

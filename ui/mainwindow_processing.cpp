@@ -159,6 +159,8 @@ void MainWindow::syncEngineOptions() {
     o.synonymWindowPanel = interfaceTab_->synonymPanel->isChecked();
     o.swap = synonymsTab_->swap->isChecked();
     o.removeLineBreaks = synonymsTab_->dropLineBreaks->isChecked();
+    o.realFormsOnly = synonymsTab_->realForms->isChecked();
+    o.keepFunctionWords = synonymsTab_->keepFunctionWords->isChecked();
     o.templateChars = {toCp1251(synonymsTab_->templateOpen->text()),
                        toCp1251(synonymsTab_->templateSep->text()),
                        toCp1251(synonymsTab_->templateClose->text())};

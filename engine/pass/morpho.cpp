@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/lists/endings.h"
 #include "engine/lists/tailindex.h"
+#include "engine/pass/realforms.h"
 #include "engine/util/fileio.h"
 
 namespace quorvel {
@@ -21,11 +22,17 @@ void collectStemCandidates(Engine& engine, const std::string& word, std::vector<
 
     const CorrectionLists& lists = engine.lists();
     const size_t first = out.size();
-    for (const std::string& other : stems) {
-        std::string candidate = lists.fixEnding(other + std::string(ending));
+    // Real forms come from the dictionary; otherwise the other stem gets
+    // the word's ending with the «Найти, заменить» fixes.
+    std::vector<std::string> rebuilt;
+    if (engine.realFormsActive())
+        appendRealStemCandidates(engine, word, std::string(ending), stems, rebuilt);
+    else
+        for (const std::string& other : stems)
+            rebuilt.push_back(lists.fixEnding(other + std::string(ending)));
+    for (std::string& candidate : rebuilt)
         if (lists.musorp(reversed(candidate)))
             out.push_back(std::move(candidate));
-    }
     const bool allEmpty = std::all_of(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
                                       [](const std::string& c) { return c.empty(); });
     if (allEmpty) {

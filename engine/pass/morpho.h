@@ -13,6 +13,8 @@ class Engine;
 // list and dropped when it ends with a junk ending. Appends the candidates
 // to out; a list of only empty strings counts as empty. With «Автоотсев
 // мусора» on, the tails no known word form ends with become junk endings.
+// With «Только настоящие словоформы» the other stems' dictionary forms
+// agreeing with the word take the place of the rebuilt words.
 void collectStemCandidates(Engine& engine, const std::string& word, std::vector<std::string>& out);
 
 // The automatic junk filter: for each non-empty candidate, the first of its

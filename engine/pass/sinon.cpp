@@ -5,6 +5,7 @@
 #include "engine/pass/caseflags.h"
 #include "engine/pass/compaction.h"
 #include "engine/pass/morpho.h"
+#include "engine/pass/realforms.h"
 #include "engine/spintax/templatemarks.h"
 #include "engine/text/cp1251.h"
 
@@ -58,7 +59,8 @@ class SynonymPass {
 std::string SynonymPass::run() {
     state_.comboMatch = ComboMatch::None;
     candidates_.clear();
-    if (word_.empty() || isStopWord() || skippedBySpacing())
+    if (word_.empty() || isStopWord() || isFunctionWordLeftAlone(engine_, word_) ||
+        skippedBySpacing())
         return word_;
     switch (tryCombinations()) {
     case Combo::LeaveAlone:
@@ -118,6 +120,8 @@ SynonymPass::Combo SynonymPass::tryPhrase(std::string phrase, ComboMatch match) 
     flags_ = CaseFlags::fold(phrase);
     candidates_.clear();
     engine_.baseLookup().appendWholeWord(engine_.base(), phrase, candidates_);
+    if (engine_.realFormsActive())
+        keepKnownPhrases(engine_, candidates_);
     if (candidates_.empty())
         return Combo::NoMatch;
     word_ = std::move(phrase);
@@ -146,7 +150,11 @@ void SynonymPass::collectCandidates() {
     candidates_.clear();
     if (mode_.morpho)
         collectStemCandidates(engine_, w, candidates_);
-    if (mode_.simpleReplace && (drivesProgress(target_) || candidates_.empty()))
+    if (!mode_.simpleReplace || (!drivesProgress(target_) && !candidates_.empty()))
+        return;
+    if (engine_.realFormsActive())
+        collectRealWholeWordCandidates(engine_, w, candidates_);
+    else
         engine_.baseLookup().appendWholeWord(engine_.base(), w, candidates_);
 }
 

@@ -80,6 +80,12 @@ SynonymsTab::SynonymsTab(QWidget* parent) : QWidget(parent) {
     more->addWidget(highlight);
     more->addWidget(dropLineBreaks);
     more->addWidget(swap);
+    realForms = new QCheckBox(QStringLiteral("Только настоящие словоформы"), this);
+    realForms->setChecked(true);
+    keepFunctionWords = new QCheckBox(QStringLiteral("Не заменять служебные слова"), this);
+    keepFunctionWords->setChecked(true);
+    more->addWidget(realForms);
+    more->addWidget(keepFunctionWords);
 
     auto* templ = new QGroupBox(QStringLiteral("Шаблон для размножения"), this);
     auto* templLayout = new QHBoxLayout(templ);

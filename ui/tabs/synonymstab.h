@@ -32,6 +32,8 @@ class SynonymsTab : public QWidget {
     QCheckBox* threeWords;     // «из трех слов »
     QCheckBox* highlight;      // «Выделять синонимы»
     QCheckBox* dropLineBreaks; // «Убирать переводы строки»
+    QCheckBox* realForms;      // «Только настоящие словоформы»
+    QCheckBox* keepFunctionWords; // «Не заменять служебные слова»
     // Options that start at their design state in every run.
     QCheckBox* simpleReplace; // «Простая замена»
     QCheckBox* morpho;        // «Морфо»

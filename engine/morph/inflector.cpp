@@ -1,0 +1,319 @@
+#include "engine/morph/inflector.h"
+
+#include <algorithm>
+#include <bit>
+#include <unordered_set>
+
+#include "engine/lists/endings.h"
+
+namespace quorvel {
+namespace {
+
+// Caches are dropped whole when they grow past this many entries.
+constexpr size_t kCacheLimit = 200000;
+// A stem scan looks at this many forms at most, and keeps this many lexemes.
+constexpr int kStemScanLimit = 4000;
+constexpr size_t kStemLexemeLimit = 24;
+
+void addOnce(std::vector<std::string>& out, std::string s) {
+    if (std::find(out.begin(), out.end(), s) == out.end())
+        out.push_back(std::move(s));
+}
+
+template <typename Map> void bound(Map& map) {
+    if (map.size() > kCacheLimit)
+        map.clear();
+}
+
+} // namespace
+
+Inflector::Inflector(const MorphDictionary& dictionary) : dict_(dictionary) {}
+
+void Inflector::reset() {
+    ready_ = false;
+    answers_.clear();
+    stems_.clear();
+    parses_.clear();
+}
+
+// Grammeme groups by the names the dictionary gives them.
+void Inflector::prepare() {
+    if (ready_)
+        return;
+    ready_ = true;
+    const int n = dict_.grammemeCount();
+    auto top = [&](int g) {
+        while (g >= 0 && dict_.grammemeParent(g) >= 0 &&
+               dict_.grammemeParent(dict_.grammemeParent(g)) >= 0)
+            g = dict_.grammemeParent(g);
+        return g;
+    };
+    auto under = [&](std::string_view group) {
+        Tag mask;
+        const int root = dict_.grammeme(group);
+        for (int g = 0; g < n; ++g) {
+            for (int a = dict_.grammemeParent(g); a >= 0; a = dict_.grammemeParent(a))
+                if (a == root) {
+                    mask.add(g);
+                    break;
+                }
+        }
+        return mask;
+    };
+    auto named = [&](std::initializer_list<std::string_view> names) {
+        Tag mask;
+        for (std::string_view name : names)
+            if (int g = dict_.grammeme(name); g >= 0)
+                mask.add(g);
+        return mask;
+    };
+    pos_ = under("POST");
+    cases_ = under("CAse");
+    numbers_ = under("NMbr");
+    genders_ = under("GNdr");
+    persons_ = under("PErs");
+    tenses_ = under("TEns");
+    moods_ = under("MOod");
+    involvement_ = under("INvl");
+    voices_ = under("VOic");
+    animacy_ = under("ANim");
+    // Spelling variants and stylistic marks: a plain form is preferred.
+    variants_ = named({"V-ey", "V-oy", "V-ej", "V-be", "V-en", "V-ie", "V-bi", "V-sh", "Infr",
+                       "Slng", "Arch", "Litr", "Erro", "Dist", "Cmp2"});
+    superlative_ = named({"Supr"});
+    function_ = named({"NPRO", "PREP", "CONJ", "PRCL"});
+    abbreviation_ = named({"Abbr", "Init"});
+    noun_ = dict_.grammeme("NOUN");
+    singular_ = dict_.grammeme("sing");
+    commonGender_ = dict_.grammeme("Ms-f");
+    caseOrder_.clear();
+    for (const char* name : {"nomn", "accs", "gent", "datv", "ablt", "loct"})
+        caseOrder_.push_back(dict_.grammeme(name));
+    apro_ = dict_.grammeme("Apro");
+    topCase_.assign(static_cast<size_t>(n), -1);
+    for (int g = 0; g < n; ++g)
+        if (cases_.has(g))
+            topCase_[static_cast<size_t>(g)] = top(g);
+}
+
+bool Inflector::agrees(const Tag& s, const Tag& t) const {
+    for (const Tag* mask :
+         {&pos_, &numbers_, &persons_, &tenses_, &moods_, &involvement_, &voices_, &superlative_})
+        if ((s & *mask) != (t & *mask))
+            return false;
+    // Second genitive, second locative and the vocative count as their case.
+    auto caseOf = [&](const Tag& tag) {
+        const Tag c = tag & cases_;
+        for (int w = 0; w < 2; ++w)
+            if (c.bits[w])
+                return topCase_[static_cast<size_t>(w * 64 + std::countr_zero(c.bits[w]))];
+        return -1;
+    };
+    if (caseOf(s) != caseOf(t))
+        return false;
+    if (!s.has(noun_))
+        return (s & genders_) == (t & genders_) && (s & animacy_) == (t & animacy_);
+    // A noun's gender belongs to the word, but in the singular the words
+    // around it agree with it («новый дом», not «новый будка»); a noun of
+    // common gender goes with either.
+    const Tag sg = s & genders_, tg = t & genders_;
+    return !s.has(singular_) || sg.empty() || tg.empty() || sg == tg || s.has(commonGender_) ||
+           t.has(commonGender_);
+}
+
+int Inflector::bestForm(const Tag& source, uint32_t lexeme) const {
+    int best = -1, bestPenalty = 1 << 30;
+    const size_t n = dict_.formCount(lexeme);
+    for (size_t f = 0; f < n; ++f) {
+        const Tag t = dict_.tag(lexeme, static_cast<uint16_t>(f));
+        if (!agrees(source, t))
+            continue;
+        int penalty = (source & cases_) == (t & cases_) ? 0 : 1;
+        const Tag marks = t & variants_;
+        if (!marks.empty() && (source & variants_) != marks)
+            penalty += 2;
+        if (penalty < bestPenalty) {
+            best = static_cast<int>(f);
+            bestPenalty = penalty;
+        }
+    }
+    return best;
+}
+
+// One form per candidate lexeme: the form that serves most of the source's
+// readings (an ambiguous «дом», nominative or accusative, gets «здание» for
+// both); on a tie the reading met first in case order nominative,
+// accusative, genitive, … wins.
+void Inflector::inflectInto(const std::vector<Parse>& sources, const std::vector<uint32_t>& lexemes,
+                            std::vector<std::string>& out) {
+    std::vector<Tag> readings;
+    for (const Parse& s : sources)
+        readings.push_back(dict_.tag(s.lexeme, s.form));
+    std::stable_sort(readings.begin(), readings.end(),
+                     [&](const Tag& a, const Tag& b) { return casePriority(a) < casePriority(b); });
+    std::vector<std::pair<std::string, int>> votes; // form, readings served
+    for (uint32_t lexeme : lexemes) {
+        votes.clear();
+        for (const Tag& reading : readings) {
+            const int f = bestForm(reading, lexeme);
+            if (f < 0)
+                continue;
+            std::string text =
+                MorphDictionary::folded(dict_.formText(lexeme, static_cast<uint16_t>(f)));
+            auto it = std::find_if(votes.begin(), votes.end(),
+                                   [&](const auto& v) { return v.first == text; });
+            if (it == votes.end())
+                votes.emplace_back(std::move(text), 1);
+            else
+                ++it->second;
+        }
+        const auto best =
+            std::max_element(votes.begin(), votes.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (best != votes.end())
+            addOnce(out, best->first);
+    }
+}
+
+int Inflector::casePriority(const Tag& reading) const {
+    const Tag c = reading & cases_;
+    for (size_t i = 0; i < caseOrder_.size(); ++i)
+        if (reading.has(caseOrder_[i]))
+            return static_cast<int>(i);
+    return c.empty() ? -1 : static_cast<int>(caseOrder_.size());
+}
+
+const std::vector<Parse>& Inflector::parsesOf(std::string_view word) {
+    bound(parses_);
+    auto [it, fresh] = parses_.try_emplace(std::string(word));
+    if (!fresh)
+        return it->second;
+    // Abbreviations and initials («в» for «век») are never a word's reading
+    // here: they would turn prepositions and letters into nouns.
+    prepare();
+    dict_.parses(word, it->second);
+    std::erase_if(it->second, [&](const Parse& p) {
+        return !(dict_.tag(p.lexeme, p.form) & abbreviation_).empty();
+    });
+    return it->second;
+}
+
+const std::vector<std::string>& Inflector::inflectWord(std::string_view source,
+                                                       std::string_view candidate,
+                                                       std::string_view sourceLemma) {
+    prepare();
+    bound(answers_);
+    std::string key = "w";
+    key.append(source).append("\t").append(candidate).append("\t").append(sourceLemma);
+    auto [it, fresh] = answers_.try_emplace(std::move(key));
+    std::vector<std::string>& out = it->second;
+    if (!fresh)
+        return out;
+    std::vector<Parse> sources = parsesOf(source);
+    if (!sourceLemma.empty()) {
+        const std::string lemma = MorphDictionary::folded(sourceLemma);
+        std::erase_if(sources, [&](const Parse& p) {
+            return MorphDictionary::folded(dict_.lemma(p.lexeme)) != lemma;
+        });
+    }
+    // A phrase is taken as it stands, and only for a word in its dictionary
+    // form: the phrases of the bases are written in that form.
+    if (candidate.find(' ') != std::string_view::npos) {
+        const std::string word = MorphDictionary::folded(source);
+        const bool sourceIsLemma =
+            sourceLemma.empty() &&
+            (sources.empty() || std::any_of(sources.begin(), sources.end(), [&](const Parse& p) {
+                 return MorphDictionary::folded(dict_.lemma(p.lexeme)) == word;
+             }));
+        if (sourceIsLemma && allKnown(candidate))
+            out.emplace_back(candidate);
+        return out;
+    }
+    if (sources.empty()) {
+        if (sourceLemma.empty() && dict_.isKnown(candidate))
+            out.push_back(MorphDictionary::folded(candidate));
+        return out;
+    }
+    std::vector<uint32_t> lexemes;
+    for (const Parse& p : parsesOf(candidate))
+        if (std::find(lexemes.begin(), lexemes.end(), p.lexeme) == lexemes.end())
+            lexemes.push_back(p.lexeme);
+    inflectInto(sources, lexemes, out);
+    return out;
+}
+
+const std::vector<uint32_t>& Inflector::stemLexemes(std::string_view stem) {
+    bound(stems_);
+    auto [it, fresh] = stems_.try_emplace(std::string(stem));
+    std::vector<uint32_t>& lexemes = it->second;
+    if (!fresh || stem.empty())
+        return lexemes;
+    static const std::unordered_set<std::string> endings(endingTable().begin(),
+                                                         endingTable().end());
+    int budget = kStemScanLimit;
+    dict_.forEachFormStartingWith(stem, [&](const Parse& p, const std::string& text) {
+        const std::string rest = MorphDictionary::folded(text.substr(stem.size()));
+        if ((rest.empty() || endings.count(rest)) &&
+            std::find(lexemes.begin(), lexemes.end(), p.lexeme) == lexemes.end())
+            lexemes.push_back(p.lexeme);
+        return --budget > 0 && lexemes.size() < kStemLexemeLimit;
+    });
+    return lexemes;
+}
+
+const std::vector<std::string>&
+Inflector::inflectStem(std::string_view source, std::string_view stem, std::string_view rebuilt) {
+    prepare();
+    bound(answers_);
+    std::string key = "s";
+    key.append(source).append("\t").append(stem).append("\t").append(rebuilt);
+    auto [it, fresh] = answers_.try_emplace(std::move(key));
+    std::vector<std::string>& out = it->second;
+    if (!fresh)
+        return out;
+    const std::vector<Parse> sources = parsesOf(source);
+    if (sources.empty()) {
+        if (dict_.isKnown(rebuilt))
+            out.push_back(MorphDictionary::folded(rebuilt));
+        return out;
+    }
+    const std::vector<uint32_t> lexemes = stemLexemes(stem);
+    inflectInto(sources, lexemes, out);
+    return out;
+}
+
+std::vector<std::string> Inflector::lemmas(std::string_view word) {
+    std::vector<std::string> out;
+    const std::string self = MorphDictionary::folded(word);
+    for (const Parse& p : parsesOf(word)) {
+        std::string lemma = MorphDictionary::folded(dict_.lemma(p.lexeme));
+        if (lemma != self)
+            addOnce(out, std::move(lemma));
+    }
+    return out;
+}
+
+bool Inflector::isFunctionWord(std::string_view word) {
+    prepare();
+    for (const Parse& p : parsesOf(word)) {
+        const Tag t = dict_.tag(p.lexeme, p.form);
+        if (!(t & function_).empty() || t.has(apro_))
+            return true;
+    }
+    return false;
+}
+
+bool Inflector::allKnown(std::string_view phrase) const {
+    size_t start = 0;
+    while (start <= phrase.size()) {
+        size_t end = phrase.find(' ', start);
+        if (end == std::string_view::npos)
+            end = phrase.size();
+        if (!dict_.isKnown(phrase.substr(start, end - start)))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace quorvel

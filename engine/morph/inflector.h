@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/morph/morphdictionary.h"
+
+namespace quorvel {
+
+// Puts synonyms into the grammatical form of the word they replace: the
+// same part of speech, case, number, person, tense, mood and voice, and
+// the same gender where the word changes for gender; a noun in the
+// singular keeps its gender, so that the words around it still agree.
+// Answers are cached, so a word met again costs one lookup.
+class Inflector {
+  public:
+    explicit Inflector(const MorphDictionary& dictionary);
+
+    // Forgets cached answers (after the dictionary is reloaded).
+    void reset();
+
+    // The forms of candidate's lexemes that agree with the source word,
+    // each once, «ё» written as «е». When the dictionary does not know the
+    // source, a known candidate comes back as it is; an unknown candidate
+    // gives nothing. sourceLemma, when not empty, limits the source's
+    // readings to those of that dictionary form. Lower-case words.
+    const std::vector<std::string>& inflectWord(std::string_view source, std::string_view candidate,
+                                                std::string_view sourceLemma = {});
+
+    // The same for a stem of the base: the candidate lexemes are those
+    // with a form made of the stem plus one of the standard endings (or
+    // nothing). rebuilt is the stem with the source's ending, kept when the
+    // source is unknown and it is a known form.
+    const std::vector<std::string>& inflectStem(std::string_view source, std::string_view stem,
+                                                std::string_view rebuilt);
+
+    // The dictionary forms of a word's readings, each once, without the
+    // word itself.
+    std::vector<std::string> lemmas(std::string_view word);
+
+    // True for pronouns (pronominal adjectives included), prepositions,
+    // conjunctions and particles: a word with any such reading.
+    bool isFunctionWord(std::string_view word);
+
+    // True when every word of a phrase is a known form.
+    bool allKnown(std::string_view phrase) const;
+
+    // True when the tags agree in the categories a synonym must keep.
+    bool agrees(const Tag& source, const Tag& candidate) const;
+
+  private:
+    void prepare();
+    void inflectInto(const std::vector<Parse>& sources, const std::vector<uint32_t>& lexemes,
+                     std::vector<std::string>& out);
+    // The best form of lexeme for the source tag, or -1.
+    int bestForm(const Tag& source, uint32_t lexeme) const;
+    // Where a reading stands in the case order (readings without a case first).
+    int casePriority(const Tag& reading) const;
+    const std::vector<uint32_t>& stemLexemes(std::string_view stem);
+    const std::vector<Parse>& parsesOf(std::string_view word);
+
+    const MorphDictionary& dict_;
+    Tag pos_, cases_, numbers_, genders_, persons_, tenses_, moods_, involvement_, voices_;
+    Tag animacy_, variants_, superlative_, function_, abbreviation_;
+    int noun_ = -1, apro_ = -1, singular_ = -1, commonGender_ = -1;
+    std::vector<int> caseOrder_; // nominative, accusative, genitive, …
+    std::vector<int> topCase_;   // per grammeme: its case under CAse, or itself
+    bool ready_ = false;
+
+    std::unordered_map<std::string, std::vector<std::string>> answers_;
+    std::unordered_map<std::string, std::vector<uint32_t>> stems_;
+    std::unordered_map<std::string, std::vector<Parse>> parses_;
+    std::vector<Parse> scratch_;
+};
+
+} // namespace quorvel

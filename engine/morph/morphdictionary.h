@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/morph/tag.h"
+#include "engine/util/fileio.h"
+
+namespace quorvel {
+
+// One reading of a word form: which lexeme it belongs to and which of the
+// lexeme's forms it is.
+struct Parse {
+    uint32_t lexeme = 0;
+    uint16_t form = 0;
+    bool operator==(const Parse&) const = default;
+};
+
+// The Russian morphological dictionary: every word form with its lexeme and
+// grammemes, read from the compact table "morph.bin" that data preparation
+// builds. The file is mapped into memory, so opening it costs next to
+// nothing and only the pages a lookup touches are read. Text is
+// Windows-1251; «ё» and «е» are the same letter for lookups.
+class MorphDictionary {
+  public:
+    MorphDictionary() = default;
+    ~MorphDictionary();
+    MorphDictionary(const MorphDictionary&) = delete;
+    MorphDictionary& operator=(const MorphDictionary&) = delete;
+
+    // Maps the table; a file that is not a table of ours is an error and
+    // leaves the dictionary empty.
+    IoError load(const std::string& path);
+    bool loaded() const { return formCount_ > 0; }
+
+    // Every reading of a lower-case word (none for an unknown word).
+    void parses(std::string_view word, std::vector<Parse>& out) const;
+    bool isKnown(std::string_view word) const;
+
+    size_t formCount(uint32_t lexeme) const;
+    // The form's spelling as the dictionary has it (with «ё» where it has it).
+    std::string formText(uint32_t lexeme, uint16_t form) const;
+    Tag tag(uint32_t lexeme, uint16_t form) const;
+    // The dictionary form: the first form of the lexeme.
+    std::string lemma(uint32_t lexeme) const { return formText(lexeme, 0); }
+
+    // Calls f(parse, text) for every form whose spelling starts with prefix
+    // (in spelling order) until f returns false.
+    template <typename F> void forEachFormStartingWith(std::string_view prefix, F&& f) const {
+        const std::string key = folded(prefix);
+        for (size_t i = lowerBound(key); i < formCount_; ++i) {
+            const Parse p{formLexemes_[i], formIndices_[i]};
+            std::string text = formText(p.lexeme, p.form);
+            if (folded(text).compare(0, key.size(), key) != 0 || !f(p, text))
+                return;
+        }
+    }
+
+    // Grammemes by number: their short Latin names ("NOUN", "gent", …) and
+    // the grammeme each belongs under (-1 for the top ones).
+    int grammemeCount() const { return static_cast<int>(grammemeCount_); }
+    std::string grammemeName(int g) const;
+    int grammemeParent(int g) const;
+    // The number of a grammeme name, or -1.
+    int grammeme(std::string_view name) const;
+    // The tag as text: grammeme names joined by commas.
+    std::string tagText(const Tag& tag) const;
+
+    // The spelling lookups use: «ё» written as «е».
+    static std::string folded(std::string_view s);
+
+  private:
+    size_t lowerBound(std::string_view key) const;
+    // Compares the folded spelling of form i with key (-1, 0, 1).
+    int compareForm(size_t i, std::string_view key) const;
+    std::string_view affix(uint16_t id) const;
+    const uint16_t* paradigm(uint32_t lexeme, size_t& forms) const;
+
+    void* map_ = nullptr;
+    size_t mapSize_ = 0;
+    uint32_t grammemeCount_ = 0, tagCount_ = 0, affixCount_ = 0, paradigmCount_ = 0;
+    uint32_t lexemeCount_ = 0, formCount_ = 0;
+    const unsigned char* grammemes_ = nullptr;
+    const uint64_t* tags_ = nullptr;
+    const uint32_t* affixOffsets_ = nullptr;
+    const char* affixBlob_ = nullptr;
+    const uint32_t* paradigmOffsets_ = nullptr;
+    const uint16_t* paradigmData_ = nullptr;
+    const unsigned char* lexemes_ = nullptr;
+    const char* stemBlob_ = nullptr;
+    const uint32_t* formLexemes_ = nullptr;
+    const uint16_t* formIndices_ = nullptr;
+};
+
+} // namespace quorvel

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include "engine/morph/inflector.h"
+#include "engine/morph/morphdictionary.h"
+#include "engine/page/processingrun.h"
+#include "engine/template/templatecommand.h"
+#include "tests/engine/support/enginekit.h"
+#include "tests/support/morphfixture.h"
+
+using namespace quorvel;
+using quorvel::test::cp;
+using quorvel::test::EngineKit;
+
+namespace {
+
+std::string fixtureTable() {
+    std::string text;
+    readFile(std::string(TEST_DATA_DIR) + "/morph_fixture.txt", text);
+    return test::morphTableFromText(text);
+}
+
+// The fixture dictionary mapped from a scratch folder, with an inflector.
+struct FixtureDictionary {
+    test::TempDir dir;
+    MorphDictionary dict;
+    Inflector inflector{dict};
+    FixtureDictionary() {
+        dir.writeBytes("morph.bin", fixtureTable());
+        const IoError e = dict.load(dir.file("morph.bin"));
+        EXPECT_FALSE(e.failed()) << e.reason;
+    }
+    std::vector<std::string> word(const char* source, const char* candidate) {
+        return utf8(inflector.inflectWord(cp(source), cp(candidate)));
+    }
+    std::vector<std::string> stem(const char* source, const char* stem, const char* rebuilt) {
+        return utf8(inflector.inflectStem(cp(source), cp(stem), cp(rebuilt)));
+    }
+    static std::vector<std::string> utf8(const std::vector<std::string>& words) {
+        std::vector<std::string> out;
+        for (const std::string& w : words)
+            out.push_back(cp1251::toUtf8(w));
+        return out;
+    }
+};
+
+using Words = std::vector<std::string>;
+
+} // namespace
+
+TEST(MorphDictionary, ReadsReadingsLemmasAndForms) {
+    FixtureDictionary f;
+    std::vector<Parse> parses;
+    f.dict.parses(cp("стали"), parses);
+    std::vector<std::string> lemmas;
+    for (const Parse& p : parses)
+        lemmas.push_back(cp1251::toUtf8(f.dict.lemma(p.lexeme)));
+    std::sort(lemmas.begin(), lemmas.end());
+    EXPECT_EQ(lemmas, (Words{"сталь", "сталь", "сталь", "сталь", "сталь", "стать"}));
+    const auto verbReading = std::find_if(parses.begin(), parses.end(), [&](const Parse& p) {
+        return f.dict.tag(p.lexeme, p.form).has(f.dict.grammeme("VERB"));
+    });
+    ASSERT_NE(verbReading, parses.end());
+    const Tag verb = f.dict.tag(verbReading->lexeme, verbReading->form);
+    for (const char* g : {"plur", "perf", "past"})
+        EXPECT_TRUE(verb.has(f.dict.grammeme(g))) << g;
+    EXPECT_FALSE(verb.has(f.dict.grammeme("NOUN")));
+    EXPECT_TRUE(f.dict.isKnown(cp("зданиями")));
+    EXPECT_FALSE(f.dict.isKnown(cp("зданиям-")));
+    EXPECT_FALSE(f.dict.isKnown(cp("здани")));
+    EXPECT_FALSE(f.dict.isKnown(""));
+
+    MorphDictionary broken;
+    f.dir.writeBytes("bad.bin", "QVMORPH1 but nothing else");
+    EXPECT_TRUE(broken.load(f.dir.file("bad.bin")).failed());
+    EXPECT_FALSE(broken.loaded());
+    EXPECT_FALSE(broken.isKnown(cp("дом")));
+}
+
+// A whole-word synonym takes the case and number of a noun, the gender,
+// number and case of an adjective, the person, number and tense of a verb.
+TEST(Inflector, WholeWordCandidatesTakeTheSourceForm) {
+    FixtureDictionary f;
+    const struct {
+        const char* source;
+        const char* candidate;
+        Words expected;
+    } cases[] = {
+        {"будка", "мазанка", {"мазанка"}},
+        {"будки", "мазанка", {"мазанки"}},
+        {"будке", "мазанка", {"мазанке"}},
+        {"будку", "мазанка", {"мазанку"}},
+        {"будкой", "мазанка", {"мазанкой"}},
+        {"будки", "мазанка", {"мазанки"}},
+        {"будок", "мазанка", {"мазанок"}},
+        {"будкам", "мазанка", {"мазанкам"}},
+        {"будками", "мазанка", {"мазанками"}},
+        {"будках", "мазанка", {"мазанках"}},
+        {"дома", "здание", {"здания"}},
+        {"домов", "здание", {"зданий"}},
+        {"домам", "здание", {"зданиям"}},
+        {"домами", "здание", {"зданиями"}},
+        {"домах", "здание", {"зданиях"}},
+        {"зданиями", "дом", {"домами"}},
+        {"широкий", "поместительный", {"поместительный"}},
+        {"широкая", "поместительный", {"поместительная"}},
+        {"широкое", "поместительный", {"поместительное"}},
+        {"широкие", "поместительный", {"поместительные"}},
+        {"широкого", "поместительный", {"поместительного"}},
+        {"широкой", "поместительный", {"поместительной"}},
+        {"широкими", "поместительный", {"поместительными"}},
+        {"широкую", "поместительный", {"поместительную"}},
+        {"делаю", "исполнять", {"исполняю"}},
+        {"делаешь", "исполнять", {"исполняешь"}},
+        {"делает", "исполнять", {"исполняет"}},
+        {"делаем", "исполнять", {"исполняем"}},
+        {"делают", "исполнять", {"исполняют"}},
+        {"делал", "исполнять", {"исполнял"}},
+        {"делала", "исполнять", {"исполняла"}},
+        {"делали", "исполнять", {"исполняли"}},
+        {"делать", "исполнять", {"исполнять"}},
+        // A candidate given in another form is found through its lexeme.
+        {"домами", "зданию", {"зданиями"}},
+        // «стали» is a verb and a noun: the verb candidate follows the verb.
+        {"стали", "становиться", {"становились"}},
+        // In the singular a noun keeps its gender; in the plural it may change.
+        {"дом", "будка", {}},
+        {"дом", "здание", {}},
+        {"домом", "здание", {}},
+        {"домами", "будка", {"будками"}},
+        {"домов", "будка", {"будок"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(f.word(c.source, c.candidate), c.expected) << c.source << " / " << c.candidate;
+}
+
+TEST(Inflector, StemCandidatesBecomeRealForms) {
+    FixtureDictionary f;
+    EXPECT_EQ(f.stem("широкие", "поместительн", "поместительние"), Words{"поместительные"});
+    EXPECT_EQ(f.stem("широкого", "поместительн", "поместительного"), Words{"поместительного"});
+    EXPECT_EQ(f.stem("делали", "исполня", "исполняли"), Words{"исполняли"});
+    EXPECT_EQ(f.stem("домами", "здани", "зданиями"), Words{"зданиями"});
+}
+
+// Nothing is offered that the dictionary does not know or cannot put into
+// the source's form; an unknown source keeps known candidates as they are.
+TEST(Inflector, UnknownOrMismatchedCandidatesAreDropped) {
+    FixtureDictionary f;
+    EXPECT_EQ(f.word("домами", "хоромы"), Words{});  // unknown candidate
+    EXPECT_EQ(f.word("домами", "делать"), Words{});  // no verb form for a noun
+    EXPECT_EQ(f.word("широкие", "здание"), Words{}); // no adjective form
+    EXPECT_EQ(f.stem("широкие", "кривоват", "кривоватие"), Words{});
+    EXPECT_EQ(f.word("кракозябры", "здание"), Words{"здание"}); // unknown source
+    EXPECT_EQ(f.word("кракозябры", "хоромы"), Words{});
+    EXPECT_EQ(f.stem("кракозябры", "здани", "зданиеы"), Words{});
+    // Phrases stand as they are, for a word in its dictionary form only.
+    EXPECT_EQ(f.word("дом", "широкий дом"), Words{"широкий дом"});
+    EXPECT_EQ(f.word("домами", "широкий дом"), Words{});
+    EXPECT_EQ(f.word("дом", "широкий хоромы"), Words{});
+}
+
+TEST(Inflector, FunctionWords) {
+    FixtureDictionary f;
+    const struct {
+        const char* word;
+        bool function;
+    } cases[] = {{"мы", true},       {"нас", true},     {"в", true},       {"и", true},
+                 {"же", true},       {"который", true}, {"которые", true}, {"дом", false},
+                 {"широкие", false}, {"стали", false},  {"хоромы", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(f.inflector.isFunctionWord(cp(c.word)), c.function) << c.word;
+}
+
+namespace {
+
+// An engine whose data folder holds the fixture dictionary.
+struct MorphKit : EngineKit {
+    explicit MorphKit(const std::vector<std::string>& base) : EngineKit(base) {
+        dir.writeBytes("morph.bin", fixtureTable());
+    }
+    std::string templateOf(const std::string& utf8) {
+        const TemplateRunResult r = templateCommand(engine, cp(utf8));
+        EXPECT_FALSE(r.error.failed()) << r.error.reason;
+        return cp1251::toUtf8(r.text);
+    }
+};
+
+const std::vector<std::string> kBase = {"дом|здание", "поместительн#широк", "мы|я",
+                                        "в|на",       "делать|исполнять",   "широкий дом|хоромы"};
+
+} // namespace
+
+// Both options on (their defaults) through the template command, and each
+// option off on its own.
+TEST(RealForms, PassOffersOnlyRealFormsAndLeavesFunctionWords) {
+    const struct {
+        const char* name;
+        bool realForms;
+        bool keepFunctionWords;
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"noun through its lemma", true, true, "домами", "{зданиями|домами} "},
+        {"capital kept", true, true, "Домами", "{Зданиями|Домами} "},
+        {"stem pair", true, true, "широкие", "{поместительные|широкие} "},
+        {"verb", true, true, "делали", "{исполняли|делали} "},
+        {"function words", true, true, "мы в домах", "мы в {зданиях|домах} "},
+        {"phrase with an unknown synonym dropped", true, true, "широкий дом",
+         "{поместительный|широкий} дом"},
+        {"old rebuilt stem", false, true, "широкие", "{поместительние|широкие} "},
+        {"no lemma lookup", false, true, "домами", "домами"},
+        {"function words replaced", false, false, "в", "{на|в} "},
+        {"both off", false, false, "мы в", "{я|мы} {на|в} "},
+    };
+    for (const auto& c : cases) {
+        MorphKit kit(kBase);
+        kit.engine.options().realFormsOnly = c.realForms;
+        kit.engine.options().keepFunctionWords = c.keepFunctionWords;
+        EXPECT_EQ(kit.templateOf(c.text), c.expected) << c.name;
+    }
+}
+
+// With both options off the page is byte for byte the page of a data
+// folder without the dictionary.
+TEST(RealForms, OptionsOffGiveTheOldPage) {
+    const std::vector<std::string> base = {
+        "дом|здание",       "поместительн#широк", "мы|я",        "в|на",
+        "делать|исполнять", "широкий дом|хоромы", "стал#сделал", "красив#прекрасн"};
+    const std::string text = cp("Мы в домах. Широкие дома стали красивыми, мы делали дом "
+                                "широкий дом и ШИРОКИЕ стали");
+    EngineKit plain(base, 3);
+    MorphKit withDictionary(base);
+    withDictionary.engine.random().setSeed(3);
+    withDictionary.engine.options().realFormsOnly = false;
+    withDictionary.engine.options().keepFunctionWords = false;
+    ASSERT_FALSE(withDictionary.engine.loadMorph().failed());
+    ASSERT_TRUE(withDictionary.engine.morph().loaded());
+    const PageRunResult a = processingRun(plain.engine, text);
+    const PageRunResult b = processingRun(withDictionary.engine, text);
+    EXPECT_EQ(a.page, b.page);
+    EXPECT_NE(a.page.find(cp("оместительние")), std::string::npos);
+}
