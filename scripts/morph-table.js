@@ -5,22 +5,25 @@
 // package's own reader opens the files and walks every word; this script
 // only regroups what it yields.
 //
-// usage: node morph-table.js AZ_PACKAGE_DIR TABLE.bin FORMS.txt
-//   TABLE.bin  the binary table (layout in engine/morph/morphtable.h)
-//   FORMS.txt  every word form once, Windows-1251, CR LF (for "sin.txt")
+// usage: node morph-table.js AZ_PACKAGE_DIR TABLE.bin FORMS.txt [SPELLED.txt]
+//   TABLE.bin    the binary table (layout in engine/morph/morphdictionary.cpp)
+//   FORMS.txt    every word form once, Windows-1251, CR LF (for "sin.txt")
+//   SPELLED.txt  word forms a spelling dictionary knows (Windows-1251 lines);
+//                the table marks the forms found there, so that the program
+//                can prefer forms every reader will recognise
 'use strict';
 const fs = require('fs');
 const path = require('path');
 
-if (process.argv.length !== 5) {
-    console.error('usage: node morph-table.js AZ_PACKAGE_DIR TABLE.bin FORMS.txt');
+if (process.argv.length !== 5 && process.argv.length !== 6) {
+    console.error('usage: node morph-table.js AZ_PACKAGE_DIR TABLE.bin FORMS.txt [SPELLED.txt]');
     process.exit(2);
 }
-const [pkg, tableOut, formsOut] = process.argv.slice(2);
+const [pkg, tableOut, formsOut, spelledIn] = process.argv.slice(2);
 const Az = require(path.resolve(pkg, 'dist', 'az.js'));
 const dicts = path.resolve(pkg, 'dicts');
 
-const MAGIC = 'QVMORPH1';
+const MAGIC = 'QVMORPH2';
 const YO = 0xb8, YE = 0xe5; // «ё» and «е» in Windows-1251
 
 // Unicode text to a Windows-1251 "binary" string (one char per byte).
@@ -50,6 +53,18 @@ function loadDawg(name, format) {
         Az.DAWG.load(path.join(dicts, name), format, (err, v) => (err ? reject(err) : resolve(v))));
 }
 
+// Lower case in a Windows-1251 "binary" string (Cyrillic and Latin letters).
+function lower(s) {
+    let out = '';
+    for (let i = 0; i < s.length; i++) {
+        const c = s.charCodeAt(i);
+        if ((c >= 0xc0 && c <= 0xdf) || (c >= 0x41 && c <= 0x5a)) out += String.fromCharCode(c + 0x20);
+        else if (c === 0xa8) out += String.fromCharCode(YO);
+        else out += s[i];
+    }
+    return out;
+}
+
 // The folded key a form is sorted and looked up by: «ё» read as «е».
 function fold(s) {
     return s.indexOf(String.fromCharCode(YO)) < 0 ? s : s.split(String.fromCharCode(YO)).join(String.fromCharCode(YE));
@@ -63,6 +78,10 @@ async function main() {
     const prefixes = meta.get('compile_options').paradigm_prefixes.map(cp1251);
     const paradigmWords = new Uint16Array(await loadBuffer('paradigms.array'));
     const words = await loadDawg('words.dawg', 'words');
+    const spelled = new Set();
+    if (spelledIn)
+        for (const line of fs.readFileSync(spelledIn, 'latin1').split(/\r?\n/))
+            if (line) spelled.add(fold(lower(line)));
 
     // Grammemes: name and parent index.
     const grammemeIndex = new Map();
@@ -98,6 +117,7 @@ async function main() {
     const lexemeParadigms = [];
     const buckets = new Map(); // folded first byte -> [key, lexeme, form]
     let formCount = 0;
+    const spelledForms = new Map(); // lexeme -> forms the spelling list knows
     for (let first = 2; first < 256; first++) {
         const start = raw.followByte(first, 0);
         if (start < 0) continue;
@@ -123,6 +143,10 @@ async function main() {
             const bucket = folded.charCodeAt(0);
             if (!buckets.has(bucket)) buckets.set(bucket, []);
             buckets.get(bucket).push([folded, lexeme, form, word]);
+            if (spelled.has(folded)) {
+                if (!spelledForms.has(lexeme)) spelledForms.set(lexeme, []);
+                spelledForms.get(lexeme).push(form);
+            }
             formCount++;
         }
     }
@@ -134,6 +158,14 @@ async function main() {
     let paradigmDataCount = 0;
     for (const p of paradigms) paradigmDataCount += p.length;
     const align = (n) => (n + 7) & ~7;
+    // One bit per form of every lexeme, lexeme after lexeme.
+    let bitCount = 0;
+    const bitStart = lexemeStems.map((_, i) => {
+        const start = bitCount;
+        bitCount += paradigms[lexemeParadigms[i]].length / 3;
+        return start;
+    });
+    const spelledBytes = spelledIn ? (bitCount + 7) >> 3 : 0;
     const sections = [
         ['grammemes', grammemeRows.length * 12],
         ['tags', gramtab.length * 16],
@@ -145,6 +177,8 @@ async function main() {
         ['stemBlob', stemBlob.length],
         ['formLexemes', formCount * 4],
         ['formIndices', formCount * 2],
+        ['spelledStarts', spelledIn ? lexemeStems.length * 4 : 0],
+        ['spelledBits', spelledBytes],
     ];
     const headerSize = 8 + 4 * 12;
     let offset = align(headerSize);
@@ -156,7 +190,8 @@ async function main() {
     const out = Buffer.alloc(offset);
     out.write(MAGIC, 0, 'latin1');
     [grammemeRows.length, gramtab.length, affixes.length, suffixes.length, paradigms.length,
-     paradigmDataCount, lexemeStems.length, stemBlob.length, formCount, affixBlob.length, 0, 0]
+     paradigmDataCount, lexemeStems.length, stemBlob.length, formCount, affixBlob.length,
+     spelledIn ? 1 : 0, spelledBytes]
         .forEach((v, i) => out.writeUInt32LE(v, 8 + 4 * i));
 
     grammemeRows.forEach((row, i) => {
@@ -192,6 +227,14 @@ async function main() {
         pos += stem.length;
     });
     stemBlob.copy(out, at.stemBlob);
+    if (spelledIn) {
+        bitStart.forEach((start, i) => out.writeUInt32LE(start, at.spelledStarts + i * 4));
+        for (const [lexeme, forms] of spelledForms)
+            for (const f of forms) {
+                const bit = bitStart[lexeme] + f;
+                out[at.spelledBits + (bit >> 3)] |= 1 << (bit & 7);
+            }
+    }
 
     // Forms sorted by their folded spelling, byte order.
     const forms = new Set();

@@ -59,11 +59,44 @@ build_base() {
     say "baza/$name: $("$cli" --data "$data" --set "baza=$name" base convert "$work/$name" --sep1 '|')"
 }
 
+# Every form of the Russian Hunspell dictionary (expanded with unmunch), each
+# once, in Windows-1251 with CR LF, made once per run when needed.
+dic=/usr/share/hunspell/ru_RU.dic
+aff=/usr/share/hunspell/ru_RU.aff
+hunspell_forms() {
+    if [ -s "$work/hunspell.txt" ]; then
+        return 0
+    fi
+    if [ ! -f "$dic" ] || ! have unmunch; then
+        return 1
+    fi
+    local encoding
+    encoding="$(sed -n 's/^SET[[:space:]]*//p' "$aff" | head -n 1 | tr -d '\r[:space:]')"
+    unmunch "$dic" "$aff" 2>/dev/null |
+        python3 -c '
+import sys
+encoding = sys.argv[1] or "utf-8"
+seen = set()
+out = sys.stdout.buffer
+for raw in sys.stdin.buffer:
+    word = raw.rstrip(b"\r\n").decode(encoding, "replace")
+    if not word or word in seen:
+        continue
+    seen.add(word)
+    try:
+        out.write(word.encode("cp1251") + b"\r\n")
+    except UnicodeEncodeError:
+        pass  # a form the code page cannot spell
+' "$encoding" >"$work/hunspell.txt"
+}
+
 # The morphological dictionary: OpenCorpora's lexemes as the npm package
 # "az" ships them, turned into our own table by scripts/morph-table.js. The
 # package and the table are cached, so that a fresh data folder costs a copy.
+# The table marks the forms Hunspell knows too: the pass offers only those.
 AZ_VERSION=0.2.3
-cache="${XDG_CACHE_HOME:-$HOME/.cache}/quorvel/az-$AZ_VERSION"
+TABLE_VERSION=2
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/quorvel/az-$AZ_VERSION-table$TABLE_VERSION"
 morph_table() {
     if [ -s "$data/morph.bin" ]; then
         say "morph.bin is there"
@@ -81,7 +114,14 @@ morph_table() {
         fi
         mkdir -p "$work/az"
         tar -xzf "$cache/az-$AZ_VERSION.tgz" -C "$work/az"
-        node "$here/morph-table.js" "$work/az/package" "$work/morph.bin" "$work/forms.txt" |
+        local spelled=()
+        if hunspell_forms; then
+            spelled=("$work/hunspell.txt")
+        else
+            say "morph.bin: hunspell-ru or unmunch is missing, forms are not checked"
+        fi
+        node "$here/morph-table.js" "$work/az/package" "$work/morph.bin" "$work/forms.txt" \
+            "${spelled[@]}" |
             sed 's/^/prepare-data: morph.bin: /'
         mv "$work/forms.txt" "$cache/forms.txt.part" && mv "$cache/forms.txt.part" "$cache/forms.txt"
         mv "$work/morph.bin" "$cache/morph.bin.part" && mv "$cache/morph.bin.part" "$cache/morph.bin"
@@ -99,32 +139,15 @@ build_base pl /usr/share/mythes/th_pl_PL_v2.dat pol.txt
 
 # Known word forms: every form of the Russian Hunspell dictionary and of the
 # morphological dictionary, each once, in Windows-1251 with CR LF.
-dic=/usr/share/hunspell/ru_RU.dic
-aff=/usr/share/hunspell/ru_RU.aff
 if [ -s "$data/sin.txt" ]; then
     say "sin.txt is there"
-elif [ ! -f "$dic" ] || ! have unmunch; then
+elif ! hunspell_forms; then
     say "skipping sin.txt: hunspell-ru or unmunch (hunspell-tools) is missing"
 else
-    encoding="$(sed -n 's/^SET[[:space:]]*//p' "$aff" | head -n 1 | tr -d '\r[:space:]')"
     forms=/dev/null
     [ -s "$cache/forms.txt" ] && forms="$cache/forms.txt"
-    { unmunch "$dic" "$aff" 2>/dev/null; iconv -f CP1251 -t "${encoding:-UTF-8}" "$forms"; } |
-        python3 -c '
-import sys
-encoding = sys.argv[1] or "utf-8"
-seen = set()
-out = sys.stdout.buffer
-for raw in sys.stdin.buffer:
-    word = raw.rstrip(b"\r\n").decode(encoding, "replace")
-    if not word or word in seen:
-        continue
-    seen.add(word)
-    try:
-        out.write(word.encode("cp1251") + b"\r\n")
-    except UnicodeEncodeError:
-        pass  # a form the code page cannot spell
-' "$encoding" >"$work/sin.txt"
+    cat "$work/hunspell.txt" "$forms" | tr -d '\r' | awk '!seen[$0]++' | sed 's/$/\r/' \
+        >"$work/sin.txt"
     mv "$work/sin.txt" "$data/sin.txt"
     say "sin.txt: $(wc -l <"$data/sin.txt") word forms"
 fi

@@ -78,11 +78,11 @@ void Inflector::prepare() {
     voices_ = under("VOic");
     animacy_ = under("ANim");
     // Spelling variants and stylistic marks: a plain form is preferred.
-    variants_ = named({"V-ey", "V-oy", "V-ej", "V-be", "V-en", "V-ie", "V-bi", "V-sh", "Infr",
-                       "Slng", "Arch", "Litr", "Erro", "Dist", "Cmp2"});
+    variants_ = named({"V-ey", "V-oy", "V-ej", "V-be", "V-en", "V-ie", "V-bi", "V-sh", "Cmp2"});
+    style_ = named({"Infr", "Slng", "Arch", "Litr", "Erro", "Dist"});
     superlative_ = named({"Supr"});
     function_ = named({"NPRO", "PREP", "CONJ", "PRCL"});
-    abbreviation_ = named({"Abbr", "Init"});
+    notWords_ = named({"Abbr", "Init", "Name", "Surn", "Patr", "Geox", "Orgn", "Trad"});
     noun_ = dict_.grammeme("NOUN");
     singular_ = dict_.grammeme("sing");
     commonGender_ = dict_.grammeme("Ms-f");
@@ -126,7 +126,11 @@ int Inflector::bestForm(const Tag& source, uint32_t lexeme) const {
     const size_t n = dict_.formCount(lexeme);
     for (size_t f = 0; f < n; ++f) {
         const Tag t = dict_.tag(lexeme, static_cast<uint16_t>(f));
-        if (!agrees(source, t))
+        if (!agrees(source, t) || !dict_.isSpelled(lexeme, static_cast<uint16_t>(f)))
+            continue;
+        // Archaic, colloquial or distorted words only stand for such words.
+        const Tag style = t & style_;
+        if (!style.empty() && (source & style_) != style)
             continue;
         int penalty = (source & cases_) == (t & cases_) ? 0 : 1;
         const Tag marks = t & variants_;
@@ -140,10 +144,12 @@ int Inflector::bestForm(const Tag& source, uint32_t lexeme) const {
     return best;
 }
 
-// One form per candidate lexeme: the form that serves most of the source's
-// readings (an ambiguous «дом», nominative or accusative, gets «здание» for
-// both); on a tie the reading met first in case order nominative,
-// accusative, genitive, … wins.
+// One form per candidate lexeme, for the source's most likely reading that
+// the lexeme's parts of speech allow: readings are taken in case order
+// nominative, accusative, genitive, … («дом» is read as a nominative before
+// an accusative). When that reading has no agreeing form, the lexeme gives
+// nothing, rather than a form for a rarer reading («человек» as a genitive
+// plural).
 void Inflector::inflectInto(const std::vector<Parse>& sources, const std::vector<uint32_t>& lexemes,
                             std::vector<std::string>& out) {
     std::vector<Tag> readings;
@@ -151,27 +157,22 @@ void Inflector::inflectInto(const std::vector<Parse>& sources, const std::vector
         readings.push_back(dict_.tag(s.lexeme, s.form));
     std::stable_sort(readings.begin(), readings.end(),
                      [&](const Tag& a, const Tag& b) { return casePriority(a) < casePriority(b); });
-    std::vector<std::pair<std::string, int>> votes; // form, readings served
     for (uint32_t lexeme : lexemes) {
-        votes.clear();
-        for (const Tag& reading : readings) {
-            const int f = bestForm(reading, lexeme);
-            if (f < 0)
-                continue;
-            std::string text =
-                MorphDictionary::folded(dict_.formText(lexeme, static_cast<uint16_t>(f)));
-            auto it = std::find_if(votes.begin(), votes.end(),
-                                   [&](const auto& v) { return v.first == text; });
-            if (it == votes.end())
-                votes.emplace_back(std::move(text), 1);
-            else
-                ++it->second;
+        Tag parts;
+        for (size_t f = 0; f < dict_.formCount(lexeme); ++f) {
+            const Tag pos = dict_.tag(lexeme, static_cast<uint16_t>(f)) & pos_;
+            parts.bits[0] |= pos.bits[0];
+            parts.bits[1] |= pos.bits[1];
         }
-        const auto best =
-            std::max_element(votes.begin(), votes.end(),
-                             [](const auto& a, const auto& b) { return a.second < b.second; });
-        if (best != votes.end())
-            addOnce(out, best->first);
+        for (const Tag& reading : readings) {
+            if ((reading & parts).empty())
+                continue;
+            const int f = bestForm(reading, lexeme);
+            if (f >= 0)
+                addOnce(out,
+                        MorphDictionary::folded(dict_.formText(lexeme, static_cast<uint16_t>(f))));
+            break;
+        }
     }
 }
 
@@ -188,12 +189,12 @@ const std::vector<Parse>& Inflector::parsesOf(std::string_view word) {
     auto [it, fresh] = parses_.try_emplace(std::string(word));
     if (!fresh)
         return it->second;
-    // Abbreviations and initials («в» for «век») are never a word's reading
-    // here: they would turn prepositions and letters into nouns.
+    // Abbreviations, initials and proper names are never a word's reading
+    // here: they would turn «в» into «век» and «свободу» into a patronymic.
     prepare();
     dict_.parses(word, it->second);
     std::erase_if(it->second, [&](const Parse& p) {
-        return !(dict_.tag(p.lexeme, p.form) & abbreviation_).empty();
+        return !(dict_.tag(p.lexeme, p.form) & notWords_).empty();
     });
     return it->second;
 }
@@ -230,7 +231,7 @@ const std::vector<std::string>& Inflector::inflectWord(std::string_view source,
         return out;
     }
     if (sources.empty()) {
-        if (sourceLemma.empty() && dict_.isKnown(candidate))
+        if (sourceLemma.empty() && dict_.isSpelledWord(candidate))
             out.push_back(MorphDictionary::folded(candidate));
         return out;
     }
@@ -254,6 +255,7 @@ const std::vector<uint32_t>& Inflector::stemLexemes(std::string_view stem) {
     dict_.forEachFormStartingWith(stem, [&](const Parse& p, const std::string& text) {
         const std::string rest = MorphDictionary::folded(text.substr(stem.size()));
         if ((rest.empty() || endings.count(rest)) &&
+            (dict_.tag(p.lexeme, p.form) & notWords_).empty() &&
             std::find(lexemes.begin(), lexemes.end(), p.lexeme) == lexemes.end())
             lexemes.push_back(p.lexeme);
         return --budget > 0 && lexemes.size() < kStemLexemeLimit;
@@ -273,7 +275,7 @@ Inflector::inflectStem(std::string_view source, std::string_view stem, std::stri
         return out;
     const std::vector<Parse> sources = parsesOf(source);
     if (sources.empty()) {
-        if (dict_.isKnown(rebuilt))
+        if (dict_.isSpelledWord(rebuilt))
             out.push_back(MorphDictionary::folded(rebuilt));
         return out;
     }

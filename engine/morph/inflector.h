@@ -63,7 +63,7 @@ class Inflector {
 
     const MorphDictionary& dict_;
     Tag pos_, cases_, numbers_, genders_, persons_, tenses_, moods_, involvement_, voices_;
-    Tag animacy_, variants_, superlative_, function_, abbreviation_;
+    Tag animacy_, variants_, style_, superlative_, function_, notWords_;
     int noun_ = -1, apro_ = -1, singular_ = -1, commonGender_ = -1;
     std::vector<int> caseOrder_; // nominative, accusative, genitive, …
     std::vector<int> topCase_;   // per grammeme: its case under CAse, or itself

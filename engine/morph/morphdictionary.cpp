@@ -9,7 +9,7 @@
 namespace quorvel {
 namespace {
 
-constexpr char kMagic[8] = {'Q', 'V', 'M', 'O', 'R', 'P', 'H', '1'};
+constexpr char kMagic[8] = {'Q', 'V', 'M', 'O', 'R', 'P', 'H', '2'};
 constexpr size_t kHeaderSize = 8 + 4 * 12;
 constexpr unsigned char kYo = 0xb8, kYe = 0xe5; // «ё», «е»
 
@@ -35,7 +35,12 @@ MorphDictionary::~MorphDictionary() {
 }
 
 // The table is little-endian, as every machine the program runs on; its
-// sections follow the header in a fixed order, each 8-byte aligned.
+// sections follow the header in a fixed order, each 8-byte aligned: the
+// grammemes (name, parent), the tags (128-bit sets), the affixes (offsets,
+// bytes), the paradigms (offsets; per form a suffix, tag and prefix id),
+// the lexemes (stem offset, paradigm, stem length), the stems, the forms in
+// spelling order (lexeme, form index), and when header word 10 is set the
+// spelling marks (first bit per lexeme, then one bit per form).
 IoError MorphDictionary::load(const std::string& path) {
     if (map_) {
         munmap(map_, mapSize_);
@@ -59,12 +64,21 @@ IoError MorphDictionary::load(const std::string& path) {
     uint32_t h[12];
     for (int i = 0; i < 12; ++i)
         h[i] = readU32(base + 8 + 4 * i);
-    const size_t sizes[] = {size_t{h[0]} * 12,      size_t{h[1]} * 16, (size_t{h[2]} + 1) * 4, h[9],
-                            (size_t{h[4]} + 1) * 4, size_t{h[5]} * 2,  size_t{h[6]} * 8,       h[7],
-                            size_t{h[8]} * 4,       size_t{h[8]} * 2};
-    size_t at[10];
+    const size_t sizes[] = {size_t{h[0]} * 12,
+                            size_t{h[1]} * 16,
+                            (size_t{h[2]} + 1) * 4,
+                            h[9],
+                            (size_t{h[4]} + 1) * 4,
+                            size_t{h[5]} * 2,
+                            size_t{h[6]} * 8,
+                            h[7],
+                            size_t{h[8]} * 4,
+                            size_t{h[8]} * 2,
+                            h[10] ? size_t{h[6]} * 4 : 0,
+                            h[11]};
+    size_t at[12];
     size_t offset = align8(kHeaderSize);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 12; ++i) {
         at[i] = offset;
         offset = align8(offset + sizes[i]);
     }
@@ -89,6 +103,14 @@ IoError MorphDictionary::load(const std::string& path) {
     stemBlob_ = reinterpret_cast<const char*>(base + at[7]);
     formLexemes_ = reinterpret_cast<const uint32_t*>(base + at[8]);
     formIndices_ = reinterpret_cast<const uint16_t*>(base + at[9]);
+    if (h[10]) {
+        spelledStarts_ = reinterpret_cast<const uint32_t*>(base + at[10]);
+        spelledBits_ = base + at[11];
+        spelledBytes_ = h[11];
+    } else {
+        spelledStarts_ = nullptr;
+        spelledBits_ = nullptr;
+    }
     formCount_ = h[8];
     return {};
 }
@@ -140,6 +162,23 @@ Tag MorphDictionary::tag(uint32_t lexeme, uint16_t form) const {
         t.bits[1] = tags_[2 * id + 1];
     }
     return t;
+}
+
+bool MorphDictionary::isSpelled(uint32_t lexeme, uint16_t form) const {
+    if (!spelledStarts_)
+        return true;
+    const size_t bit = size_t{spelledStarts_[lexeme]} + form;
+    return bit / 8 < spelledBytes_ && (spelledBits_[bit / 8] >> (bit % 8)) & 1;
+}
+
+bool MorphDictionary::isSpelledWord(std::string_view word) const {
+    if (!loaded() || word.empty())
+        return false;
+    const std::string key = folded(word);
+    for (size_t i = lowerBound(key); i < formCount_ && compareForm(i, key) == 0; ++i)
+        if (isSpelled(formLexemes_[i], formIndices_[i]))
+            return true;
+    return false;
 }
 
 int MorphDictionary::compareForm(size_t i, std::string_view key) const {

@@ -44,6 +44,11 @@ class MorphDictionary {
     // The form's spelling as the dictionary has it (with «ё» where it has it).
     std::string formText(uint32_t lexeme, uint16_t form) const;
     Tag tag(uint32_t lexeme, uint16_t form) const;
+    // True when the spelling dictionary the table was built with knows the
+    // form too (always true for a table built without one).
+    bool isSpelled(uint32_t lexeme, uint16_t form) const;
+    // True when some reading of the word is such a form.
+    bool isSpelledWord(std::string_view word) const;
     // The dictionary form: the first form of the lexeme.
     std::string lemma(uint32_t lexeme) const { return formText(lexeme, 0); }
 
@@ -93,6 +98,9 @@ class MorphDictionary {
     const char* stemBlob_ = nullptr;
     const uint32_t* formLexemes_ = nullptr;
     const uint16_t* formIndices_ = nullptr;
+    const uint32_t* spelledStarts_ = nullptr;
+    const unsigned char* spelledBits_ = nullptr;
+    size_t spelledBytes_ = 0;
 };
 
 } // namespace quorvel

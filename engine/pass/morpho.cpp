@@ -12,13 +12,17 @@ namespace quorvel {
 
 void collectStemCandidates(Engine& engine, const std::string& word, std::vector<std::string>& out) {
     const std::string_view ending = firstEnding(word);
-    if (ending.empty() || word.size() <= 4)
+    const bool hasStem = !ending.empty() && word.size() > 4;
+    if (!hasStem && !engine.realFormsActive())
         return;
-    const std::string_view stem = std::string_view(word).substr(0, word.size() - ending.size());
 
     std::vector<std::string>& stems = engine.pass().lookupBuffer;
     stems.clear();
-    engine.baseLookup().appendStems(engine.base(), stem, stems);
+    if (hasStem)
+        engine.baseLookup().appendStems(
+            engine.base(), std::string_view(word).substr(0, word.size() - ending.size()), stems);
+    if (engine.realFormsActive())
+        appendLemmaStems(engine, word, stems);
 
     const CorrectionLists& lists = engine.lists();
     const size_t first = out.size();

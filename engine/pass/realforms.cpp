@@ -1,6 +1,7 @@
 #include "engine/pass/realforms.h"
 
 #include "engine/engine.h"
+#include "engine/lists/endings.h"
 #include "engine/text/cp1251.h"
 
 namespace quorvel {
@@ -20,6 +21,16 @@ void collectRealWholeWordCandidates(Engine& engine, const std::string& word,
     take(word, {});
     for (const std::string& lemma : inflector.lemmas(lower))
         take(lemma, lemma);
+}
+
+void appendLemmaStems(Engine& engine, const std::string& word, std::vector<std::string>& stems) {
+    for (const std::string& lemma : engine.inflector().lemmas(cp1251::toLower(word))) {
+        const std::string_view ending = firstEnding(lemma);
+        if (!ending.empty() && lemma.size() > 4)
+            engine.baseLookup().appendStems(
+                engine.base(), std::string_view(lemma).substr(0, lemma.size() - ending.size()),
+                stems);
+    }
 }
 
 void appendRealStemCandidates(Engine& engine, const std::string& word, const std::string& ending,

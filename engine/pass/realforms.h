@@ -14,6 +14,10 @@ class Engine;
 void collectRealWholeWordCandidates(Engine& engine, const std::string& word,
                                     std::vector<std::string>& out);
 
+// The other stems of the stem pairs that hold the stem of one of the
+// word's dictionary forms («пускать» for «пускают»), appended to stems.
+void appendLemmaStems(Engine& engine, const std::string& word, std::vector<std::string>& stems);
+
 // The same for the other stems of matching stem pairs: each stem's lexemes
 // are put into the word's form (ending is what the word lost to its stem).
 void appendRealStemCandidates(Engine& engine, const std::string& word, const std::string& ending,

@@ -125,7 +125,7 @@ inline std::string morphTableFromText(const std::string& utf8) {
             });
     });
 
-    std::string out = "QVMORPH1";
+    std::string out = "QVMORPH2";
     auto u32 = [](std::string& s, uint32_t v) { s.append(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [](std::string& s, uint16_t v) { s.append(reinterpret_cast<const char*>(&v), 2); };
     auto pad = [](std::string& s) { s.resize((s.size() + 7) & ~size_t{7}, '\0'); };
