@@ -22,6 +22,8 @@ IoError Engine::zagrusrec() {
     load.junkFilter = options_.junkFilter;
     load.excludeStopWords = options_.excludeStopWords;
     load.stopWordItems = &stopWordList_;
+    pass_.realWholeWord.clear(); // the base or the dictionary may have changed
+    pass_.realStem.clear();
     if (options_.realFormsOnly || options_.keepFunctionWords)
         if (IoError e = loadMorph(); e.failed())
             return e;

@@ -13,7 +13,8 @@ namespace {
 constexpr size_t kCacheLimit = 200000;
 // A stem scan looks at this many forms at most, and keeps this many lexemes.
 constexpr int kStemScanLimit = 4000;
-constexpr size_t kStemLexemeLimit = 24;
+constexpr size_t kStemLexemeLimit = 12;
+constexpr size_t kLongestEnding = 5; // of the ending table
 
 void addOnce(std::vector<std::string>& out, std::string s) {
     if (std::find(out.begin(), out.end(), s) == out.end())
@@ -34,6 +35,7 @@ void Inflector::reset() {
     answers_.clear();
     stems_.clear();
     parses_.clear();
+    parts_.clear();
 }
 
 // Grammeme groups by the names the dictionary gives them.
@@ -139,6 +141,8 @@ int Inflector::bestForm(const Tag& source, uint32_t lexeme) const {
         if (penalty < bestPenalty) {
             best = static_cast<int>(f);
             bestPenalty = penalty;
+            if (penalty == 0)
+                break; // no form can do better
         }
     }
     return best;
@@ -158,12 +162,7 @@ void Inflector::inflectInto(const std::vector<Parse>& sources, const std::vector
     std::stable_sort(readings.begin(), readings.end(),
                      [&](const Tag& a, const Tag& b) { return casePriority(a) < casePriority(b); });
     for (uint32_t lexeme : lexemes) {
-        Tag parts;
-        for (size_t f = 0; f < dict_.formCount(lexeme); ++f) {
-            const Tag pos = dict_.tag(lexeme, static_cast<uint16_t>(f)) & pos_;
-            parts.bits[0] |= pos.bits[0];
-            parts.bits[1] |= pos.bits[1];
-        }
+        const Tag parts = partsOfSpeech(lexeme);
         for (const Tag& reading : readings) {
             if ((reading & parts).empty())
                 continue;
@@ -174,6 +173,18 @@ void Inflector::inflectInto(const std::vector<Parse>& sources, const std::vector
             break;
         }
     }
+}
+
+Tag Inflector::partsOfSpeech(uint32_t lexeme) {
+    bound(parts_);
+    auto [it, fresh] = parts_.try_emplace(lexeme);
+    if (fresh)
+        for (size_t f = 0; f < dict_.formCount(lexeme); ++f) {
+            const Tag pos = dict_.tag(lexeme, static_cast<uint16_t>(f)) & pos_;
+            it->second.bits[0] |= pos.bits[0];
+            it->second.bits[1] |= pos.bits[1];
+        }
+    return it->second;
 }
 
 int Inflector::casePriority(const Tag& reading) const {
@@ -252,13 +263,16 @@ const std::vector<uint32_t>& Inflector::stemLexemes(std::string_view stem) {
     static const std::unordered_set<std::string> endings(endingTable().begin(),
                                                          endingTable().end());
     int budget = kStemScanLimit;
-    dict_.forEachFormStartingWith(stem, [&](const Parse& p, const std::string& text) {
-        const std::string rest = MorphDictionary::folded(text.substr(stem.size()));
+    dict_.forEachFormStartingWith(stem, [&](const Parse& p, size_t length) {
+        if (length > stem.size() + kLongestEnding || --budget <= 0)
+            return budget > 0;
+        const std::string rest =
+            MorphDictionary::folded(dict_.formText(p.lexeme, p.form).substr(stem.size()));
         if ((rest.empty() || endings.count(rest)) &&
             (dict_.tag(p.lexeme, p.form) & notWords_).empty() &&
             std::find(lexemes.begin(), lexemes.end(), p.lexeme) == lexemes.end())
             lexemes.push_back(p.lexeme);
-        return --budget > 0 && lexemes.size() < kStemLexemeLimit;
+        return lexemes.size() < kStemLexemeLimit;
     });
     return lexemes;
 }

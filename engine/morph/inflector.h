@@ -58,6 +58,8 @@ class Inflector {
     int bestForm(const Tag& source, uint32_t lexeme) const;
     // Where a reading stands in the case order (readings without a case first).
     int casePriority(const Tag& reading) const;
+    // The parts of speech of a lexeme's forms.
+    Tag partsOfSpeech(uint32_t lexeme);
     const std::vector<uint32_t>& stemLexemes(std::string_view stem);
     const std::vector<Parse>& parsesOf(std::string_view word);
 
@@ -72,6 +74,7 @@ class Inflector {
     std::unordered_map<std::string, std::vector<std::string>> answers_;
     std::unordered_map<std::string, std::vector<uint32_t>> stems_;
     std::unordered_map<std::string, std::vector<Parse>> parses_;
+    std::unordered_map<uint32_t, Tag> parts_;
     std::vector<Parse> scratch_;
 };
 

@@ -181,7 +181,7 @@ bool MorphDictionary::isSpelledWord(std::string_view word) const {
     return false;
 }
 
-int MorphDictionary::compareForm(size_t i, std::string_view key) const {
+int MorphDictionary::compareForm(size_t i, std::string_view key, bool prefixOnly) const {
     const uint32_t lexeme = formLexemes_[i];
     const uint16_t form = formIndices_[i];
     size_t n = 0;
@@ -193,7 +193,7 @@ int MorphDictionary::compareForm(size_t i, std::string_view key) const {
     for (std::string_view piece : pieces) {
         for (char ch : piece) {
             if (k == key.size())
-                return 1;
+                return prefixOnly ? 0 : 1;
             const unsigned char a = foldByte(static_cast<unsigned char>(ch));
             const auto b = static_cast<unsigned char>(key[k++]);
             if (a != b)
@@ -201,6 +201,20 @@ int MorphDictionary::compareForm(size_t i, std::string_view key) const {
         }
     }
     return k == key.size() ? 0 : -1;
+}
+
+bool MorphDictionary::startsWith(size_t i, std::string_view key) const {
+    const int c = compareForm(i, key);
+    // compareForm orders a longer form that begins with key after key.
+    return c == 0 || (c > 0 && formLength(i) > key.size() && compareForm(i, key, true) == 0);
+}
+
+size_t MorphDictionary::formLength(size_t i) const {
+    const uint32_t lexeme = formLexemes_[i];
+    const uint16_t form = formIndices_[i];
+    size_t n = 0;
+    const uint16_t* p = paradigm(lexeme, n);
+    return affix(p[2 * n + form]).size() + lexemes_[size_t{lexeme} * 8 + 6] + affix(p[form]).size();
 }
 
 size_t MorphDictionary::lowerBound(std::string_view key) const {

@@ -52,16 +52,13 @@ class MorphDictionary {
     // The dictionary form: the first form of the lexeme.
     std::string lemma(uint32_t lexeme) const { return formText(lexeme, 0); }
 
-    // Calls f(parse, text) for every form whose spelling starts with prefix
-    // (in spelling order) until f returns false.
+    // Calls f(parse, length of the form) for every form whose spelling
+    // starts with prefix (in spelling order) until f returns false.
     template <typename F> void forEachFormStartingWith(std::string_view prefix, F&& f) const {
         const std::string key = folded(prefix);
-        for (size_t i = lowerBound(key); i < formCount_; ++i) {
-            const Parse p{formLexemes_[i], formIndices_[i]};
-            std::string text = formText(p.lexeme, p.form);
-            if (folded(text).compare(0, key.size(), key) != 0 || !f(p, text))
+        for (size_t i = lowerBound(key); i < formCount_ && startsWith(i, key); ++i)
+            if (!f(Parse{formLexemes_[i], formIndices_[i]}, formLength(i)))
                 return;
-        }
     }
 
     // Grammemes by number: their short Latin names ("NOUN", "gent", …) and
@@ -79,8 +76,11 @@ class MorphDictionary {
 
   private:
     size_t lowerBound(std::string_view key) const;
-    // Compares the folded spelling of form i with key (-1, 0, 1).
-    int compareForm(size_t i, std::string_view key) const;
+    // Compares the folded spelling of form i, or only its first key.size()
+    // letters, with key (-1, 0, 1).
+    int compareForm(size_t i, std::string_view key, bool prefixOnly = false) const;
+    bool startsWith(size_t i, std::string_view key) const;
+    size_t formLength(size_t i) const;
     std::string_view affix(uint16_t id) const;
     const uint16_t* paradigm(uint32_t lexeme, size_t& forms) const;
 

@@ -10,33 +10,40 @@
 
 namespace quorvel {
 
+namespace {
+
+// The other stems of the stem pairs holding the word's stem, each given the
+// word's ending and the «Найти, заменить» fixes.
+std::vector<std::string> rebuiltCandidates(Engine& engine, const std::string& word,
+                                           std::string_view ending) {
+    std::vector<std::string>& stems = engine.pass().lookupBuffer;
+    stems.clear();
+    engine.baseLookup().appendStems(
+        engine.base(), std::string_view(word).substr(0, word.size() - ending.size()), stems);
+    std::vector<std::string> rebuilt;
+    for (const std::string& other : stems)
+        rebuilt.push_back(engine.lists().fixEnding(other + std::string(ending)));
+    return rebuilt;
+}
+
+} // namespace
+
 void collectStemCandidates(Engine& engine, const std::string& word, std::vector<std::string>& out) {
     const std::string_view ending = firstEnding(word);
     const bool hasStem = !ending.empty() && word.size() > 4;
     if (!hasStem && !engine.realFormsActive())
         return;
 
-    std::vector<std::string>& stems = engine.pass().lookupBuffer;
-    stems.clear();
-    if (hasStem)
-        engine.baseLookup().appendStems(
-            engine.base(), std::string_view(word).substr(0, word.size() - ending.size()), stems);
-    if (engine.realFormsActive())
-        appendLemmaStems(engine, word, stems);
-
+    // With real forms on, the dictionary's forms (found once per word and
+    // run) take the place of the rebuilt words.
     const CorrectionLists& lists = engine.lists();
     const size_t first = out.size();
-    // Real forms come from the dictionary; otherwise the other stem gets
-    // the word's ending with the «Найти, заменить» fixes.
-    std::vector<std::string> rebuilt;
-    if (engine.realFormsActive())
-        appendRealStemCandidates(engine, word, std::string(ending), stems, rebuilt);
-    else
-        for (const std::string& other : stems)
-            rebuilt.push_back(lists.fixEnding(other + std::string(ending)));
-    for (std::string& candidate : rebuilt)
+    const std::vector<std::string> rebuilt = engine.realFormsActive()
+                                                 ? realStemCandidates(engine, word, ending, hasStem)
+                                                 : rebuiltCandidates(engine, word, ending);
+    for (const std::string& candidate : rebuilt)
         if (lists.musorp(reversed(candidate)))
-            out.push_back(std::move(candidate));
+            out.push_back(candidate);
     const bool allEmpty = std::all_of(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
                                       [](const std::string& c) { return c.empty(); });
     if (allEmpty) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace quorvel {
@@ -46,6 +47,10 @@ struct PassState {
     long long foundCount = 0; // words given candidates since the caller's reset
     long long swapShown = 0; // «С помощью функции обмена, обменял слов»: twice the swaps
     RememberedChoices remembered;
+
+    // Real-form candidates of the words met in this run (whole-word and
+    // stem lookups apart), so that a repeated word costs one lookup.
+    std::unordered_map<std::string, std::vector<std::string>> realWholeWord, realStem;
 
     std::vector<std::string> candidates;
     std::vector<std::string> lookupBuffer;

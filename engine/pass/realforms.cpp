@@ -8,6 +8,12 @@ namespace quorvel {
 
 void collectRealWholeWordCandidates(Engine& engine, const std::string& word,
                                     std::vector<std::string>& out) {
+    auto [cached, fresh] = engine.pass().realWholeWord.try_emplace(word);
+    if (!fresh) {
+        out.insert(out.end(), cached->second.begin(), cached->second.end());
+        return;
+    }
+    std::vector<std::string>& forms = cached->second;
     Inflector& inflector = engine.inflector();
     const std::string lower = cp1251::toLower(word);
     std::vector<std::string>& found = engine.pass().lookupBuffer;
@@ -16,33 +22,38 @@ void collectRealWholeWordCandidates(Engine& engine, const std::string& word,
         engine.baseLookup().appendWholeWord(engine.base(), key, found);
         for (const std::string& c : found)
             for (const std::string& form : inflector.inflectWord(lower, cp1251::toLower(c), lemma))
-                out.push_back(form);
+                forms.push_back(form);
     };
     take(word, {});
     for (const std::string& lemma : inflector.lemmas(lower))
         take(lemma, lemma);
+    out.insert(out.end(), forms.begin(), forms.end());
 }
 
-void appendLemmaStems(Engine& engine, const std::string& word, std::vector<std::string>& stems) {
-    for (const std::string& lemma : engine.inflector().lemmas(cp1251::toLower(word))) {
-        const std::string_view ending = firstEnding(lemma);
-        if (!ending.empty() && lemma.size() > 4)
-            engine.baseLookup().appendStems(
-                engine.base(), std::string_view(lemma).substr(0, lemma.size() - ending.size()),
-                stems);
-    }
-}
-
-void appendRealStemCandidates(Engine& engine, const std::string& word, const std::string& ending,
-                              const std::vector<std::string>& otherStems,
-                              std::vector<std::string>& out) {
+std::vector<std::string> realStemCandidates(Engine& engine, const std::string& word,
+                                            std::string_view ending, bool hasStem) {
+    auto [cached, fresh] = engine.pass().realStem.try_emplace(word);
+    if (!fresh)
+        return cached->second;
     Inflector& inflector = engine.inflector();
     const std::string lower = cp1251::toLower(word);
-    for (const std::string& stem : otherStems) {
-        const std::string s = cp1251::toLower(stem);
-        for (const std::string& form : inflector.inflectStem(lower, s, s + ending))
-            out.push_back(form);
+    std::vector<std::string>& stems = engine.pass().lookupBuffer;
+    stems.clear();
+    if (hasStem)
+        engine.baseLookup().appendStems(
+            engine.base(), std::string_view(word).substr(0, word.size() - ending.size()), stems);
+    for (const std::string& lemma : inflector.lemmas(lower)) {
+        const std::string_view e = firstEnding(lemma);
+        if (!e.empty() && lemma.size() > 4)
+            engine.baseLookup().appendStems(
+                engine.base(), std::string_view(lemma).substr(0, lemma.size() - e.size()), stems);
     }
+    for (const std::string& stem : stems) {
+        const std::string s = cp1251::toLower(stem);
+        for (const std::string& form : inflector.inflectStem(lower, s, s + std::string(ending)))
+            cached->second.push_back(form);
+    }
+    return cached->second;
 }
 
 void keepKnownPhrases(Engine& engine, std::vector<std::string>& candidates) {

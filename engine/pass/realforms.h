@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvel {
@@ -14,15 +15,12 @@ class Engine;
 void collectRealWholeWordCandidates(Engine& engine, const std::string& word,
                                     std::vector<std::string>& out);
 
-// The other stems of the stem pairs that hold the stem of one of the
-// word's dictionary forms («пускать» for «пускают»), appended to stems.
-void appendLemmaStems(Engine& engine, const std::string& word, std::vector<std::string>& stems);
-
-// The same for the other stems of matching stem pairs: each stem's lexemes
-// are put into the word's form (ending is what the word lost to its stem).
-void appendRealStemCandidates(Engine& engine, const std::string& word, const std::string& ending,
-                              const std::vector<std::string>& otherStems,
-                              std::vector<std::string>& out);
+// The same for the stem pairs: the other stems of the pairs holding the
+// word's stem (when hasStem: the word without ending) or the stem of one of
+// its dictionary forms («пускать» for «пускают»), their lexemes put into
+// the word's form. Found once per word and run.
+std::vector<std::string> realStemCandidates(Engine& engine, const std::string& word,
+                                            std::string_view ending, bool hasStem);
 
 // A matched combination keeps only the phrases made of known word forms.
 void keepKnownPhrases(Engine& engine, std::vector<std::string>& candidates);
