@@ -39,7 +39,7 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: data
 	bash scripts/run-benchmarks.sh $(BIN)
 
 clean:

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every benchmark executable built in BIN_DIR (named bench_*).
+# Runs every benchmark executable built in BIN_DIR (named bench_*), then the
+# rewrite-quality benchmark on the prepared data.
 set -euo pipefail
 bin="$1"
 for b in "$bin"/bench_*; do
@@ -7,3 +8,5 @@ for b in "$bin"/bench_*; do
     echo "== $(basename "$b")"
     "$b" --benchmark_min_time=0.2
 done
+echo "== rewrite quality"
+python3 "$(dirname "$0")/../bench/rewrite_quality.py" "$bin"

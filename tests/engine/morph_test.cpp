@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+
 #include "engine/morph/inflector.h"
 #include "engine/morph/morphdictionary.h"
 #include "engine/page/processingrun.h"
@@ -238,4 +243,121 @@ TEST(RealForms, OptionsOffGiveTheOldPage) {
     const PageRunResult b = processingRun(withDictionary.engine, text);
     EXPECT_EQ(a.page, b.page);
     EXPECT_NE(a.page.find(cp("оместительние")), std::string::npos);
+}
+
+namespace {
+
+// quorvel-cli on the data folder that set-up prepared beside it, which must
+// hold the real dictionary.
+struct PreparedData {
+    std::string folder = std::filesystem::path(QUORVEL_CLI).parent_path().string() + "/data";
+    test::TempDir scratch;
+
+    std::string run(const std::string& args, int* exitCode = nullptr) const {
+        const std::string out = scratch.file("out.txt");
+        const std::string command = std::string(QUORVEL_CLI) + " --data '" + folder + "' " + args +
+                                    " > '" + out + "' 2>/dev/null";
+        const int status = std::system(command.c_str());
+        if (exitCode)
+            *exitCode = WEXITSTATUS(status);
+        std::string text;
+        readFile(out, text);
+        return text;
+    }
+};
+
+} // namespace
+
+TEST(MorphCommand, PrintsReadingsAndLexemes) {
+    PreparedData data;
+    ASSERT_TRUE(fileExists(data.folder + "/morph.bin")) << "prepare-data builds it";
+    int code = -1;
+    const std::string out = data.run("morph домами Зданиями кракозябры", &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(out, "домами\tдом\tNOUN\tinan,masc,plur,ablt\n"
+                   "Зданиями\tздание\tNOUN\tinan,neut,plur,ablt\n"
+                   "кракозябры\t?\n");
+    const std::string forms = data.run("morph --forms здание");
+    EXPECT_NE(forms.find("\n  зданиями\tNOUN,inan,neut,plur,ablt\n"), std::string::npos);
+    EXPECT_NE(forms.find("\n  зданий\tNOUN,inan,neut,plur,gent\n"), std::string::npos);
+
+    test::TempDir empty;
+    EXPECT_EQ(std::system((std::string(QUORVEL_CLI) + " --data '" + empty.path() +
+                           "' morph дом 2>/dev/null >/dev/null")
+                              .c_str()) >>
+                  8,
+              1);
+    data.run("morph", &code);
+    EXPECT_EQ(code, 2);
+}
+
+TEST(MorphCommand, CleanPairsDropsMismatchedAndSlangPairs) {
+    PreparedData data;
+    ASSERT_TRUE(fileExists(data.folder + "/morph.bin")) << "prepare-data builds it";
+    data.scratch.writeCp1251("in.txt", "дом|здание|красивый|строить\r\n"
+                                       "компьютер|комп|вычислитель\r\n"
+                                       "красивый|прекрасный|дом\r\n"
+                                       "быстро|скорый|кракозябра|железная дорога\r\n"
+                                       "знать|кореш\r\n");
+    int code = -1;
+    EXPECT_EQ(data.run("morph --clean-pairs '" + data.scratch.file("in.txt") + "' '" +
+                           data.scratch.file("out.txt.kept") + "'",
+                       &code),
+              "pairs=11 kept=6\n");
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(cp1251::toUtf8(data.scratch.readBytes("out.txt.kept")),
+              "дом|здание\r\n"
+              "компьютер|вычислитель\r\n"
+              "красивый|прекрасный\r\n"
+              "быстро|скорый|кракозябра|железная дорога\r\n");
+}
+
+// With the real dictionary and base, everything a batch run puts in is a
+// word form the dictionary knows, and no function word is replaced.
+TEST(MorphCommand, SpinOffersOnlyKnownForms) {
+    PreparedData data;
+    ASSERT_TRUE(fileExists(data.folder + "/morph.bin")) << "prepare-data builds it";
+    const std::string text = "Мы жили в больших домах, и широкие улицы вели к новым зданиям.\n"
+                             "Что он делал у дороги, никто не знал; она молчала.\n";
+    data.scratch.writeBytes("text.txt", text);
+    std::set<std::string> source;
+    auto words = [](const std::string& utf8) {
+        std::vector<std::string> out;
+        std::string w;
+        for (char c : cp1251::fromUtf8(utf8) + " ") {
+            if (cp1251::isWordChar(static_cast<unsigned char>(c))) {
+                w += c;
+            } else if (!w.empty()) {
+                out.push_back(cp1251::toUtf8(cp1251::toLower(w)));
+                w.clear();
+            }
+        }
+        return out;
+    };
+    for (const std::string& w : words(text))
+        source.insert(w);
+    const std::vector<std::string> functionWords = {"мы", "в",  "и",   "что", "он",
+                                                    "у",  "не", "она", "к"};
+    auto counts = [&](const std::vector<std::string>& ws) {
+        std::map<std::string, int> n;
+        for (const std::string& w : ws)
+            if (std::find(functionWords.begin(), functionWords.end(), w) != functionWords.end())
+                ++n[w];
+        return n;
+    };
+    std::set<std::string> replaced;
+    for (int seed = 1; seed <= 5; ++seed) {
+        const std::vector<std::string> result = words(data.run(
+            "--seed " + std::to_string(seed) + " spin '" + data.scratch.file("text.txt") + "'"));
+        EXPECT_EQ(counts(result), counts(words(text))) << "seed " << seed;
+        for (const std::string& w : result)
+            if (!source.count(w))
+                replaced.insert(w);
+    }
+    ASSERT_FALSE(replaced.empty());
+    std::string args;
+    for (const std::string& w : replaced)
+        args += " " + w;
+    const std::string readings = data.run("morph" + args);
+    EXPECT_EQ(readings.find("\t?\n"), std::string::npos) << readings;
 }
