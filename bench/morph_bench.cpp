@@ -9,12 +9,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 
 #include "bench/support/benchdata.h"
 #include "engine/engine.h"
 #include "engine/page/processingrun.h"
-#include "engine/text/cp1251.h"
 
 using namespace quorvel;
 
@@ -42,18 +40,7 @@ std::string dataFolder() {
 
 // The first kWords words of the fortunes, cut after a word's end.
 const std::string& text() {
-    static const std::string t = [] {
-        const std::string source = bench::russianText(0, kWords);
-        size_t seen = 0;
-        bool inWord = false;
-        for (size_t i = 0; i < source.size(); ++i) {
-            const bool w = cp1251::isWordChar(static_cast<unsigned char>(source[i]));
-            if (w && !inWord && ++seen > kWords)
-                return source.substr(0, i);
-            inWord = w;
-        }
-        return source;
-    }();
+    static const std::string t = bench::firstWords(bench::russianText(0, kWords), kWords);
     return t;
 }
 

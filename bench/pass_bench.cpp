@@ -30,15 +30,7 @@ constexpr size_t kScanWords = 400;
 // The first `words` words of the fortunes text, cut after a word's end.
 std::string textOf(size_t words) {
     static const std::string source = bench::russianText(0, kWords);
-    size_t seen = 0;
-    bool inWord = false;
-    for (size_t i = 0; i < source.size(); ++i) {
-        const bool w = cp1251::isWordChar(static_cast<unsigned char>(source[i]));
-        if (w && !inWord && ++seen > words)
-            return source.substr(0, i);
-        inWord = w;
-    }
-    return source;
+    return bench::firstWords(source, words);
 }
 
 std::string randomWord(Random& random) {

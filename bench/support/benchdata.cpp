@@ -103,4 +103,16 @@ std::string generatedWord(size_t k, uint64_t seed) {
     return bytes.substr(from, bytes.find_first_of("|#", from) - from);
 }
 
+std::string firstWords(const std::string& text, size_t words) {
+    size_t seen = 0;
+    bool inWord = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool w = cp1251::isWordChar(static_cast<unsigned char>(text[i]));
+        if (w && !inWord && ++seen > words)
+            return text.substr(0, i);
+        inWord = w;
+    }
+    return text;
+}
+
 } // namespace quorvel::bench

@@ -15,6 +15,9 @@ std::string russianText(size_t minBytes, size_t minWords = 0);
 // The words of a text (runs of word characters), in order.
 std::vector<std::string> wordsOf(const std::string& text);
 
+// The text up to the end of its `words`-th word (all of it when shorter).
+std::string firstWords(const std::string& text, size_t words);
+
 // A synonym base of `pairs` generated entries: Cyrillic words of 4-12
 // letters, about 10% stem pairs and 5% two-word phrases, with repeated head
 // words as real bases have. Deterministic for a given seed.

@@ -32,7 +32,6 @@ Inflector::Inflector(const MorphDictionary& dictionary) : dict_(dictionary) {}
 
 void Inflector::reset() {
     ready_ = false;
-    answers_.clear();
     stems_.clear();
     parses_.clear();
     parts_.clear();
@@ -210,17 +209,10 @@ const std::vector<Parse>& Inflector::parsesOf(std::string_view word) {
     return it->second;
 }
 
-const std::vector<std::string>& Inflector::inflectWord(std::string_view source,
-                                                       std::string_view candidate,
-                                                       std::string_view sourceLemma) {
+std::vector<std::string> Inflector::inflectWord(std::string_view source, std::string_view candidate,
+                                                std::string_view sourceLemma) {
     prepare();
-    bound(answers_);
-    std::string key = "w";
-    key.append(source).append("\t").append(candidate).append("\t").append(sourceLemma);
-    auto [it, fresh] = answers_.try_emplace(std::move(key));
-    std::vector<std::string>& out = it->second;
-    if (!fresh)
-        return out;
+    std::vector<std::string> out;
     std::vector<Parse> sources = parsesOf(source);
     if (!sourceLemma.empty()) {
         const std::string lemma = MorphDictionary::folded(sourceLemma);
@@ -264,8 +256,10 @@ const std::vector<uint32_t>& Inflector::stemLexemes(std::string_view stem) {
                                                          endingTable().end());
     int budget = kStemScanLimit;
     dict_.forEachFormStartingWith(stem, [&](const Parse& p, size_t length) {
-        if (length > stem.size() + kLongestEnding || --budget <= 0)
-            return budget > 0;
+        if (--budget <= 0)
+            return false;
+        if (length > stem.size() + kLongestEnding)
+            return true;
         const std::string rest =
             MorphDictionary::folded(dict_.formText(p.lexeme, p.form).substr(stem.size()));
         if ((rest.empty() || endings.count(rest)) &&
@@ -277,16 +271,10 @@ const std::vector<uint32_t>& Inflector::stemLexemes(std::string_view stem) {
     return lexemes;
 }
 
-const std::vector<std::string>&
-Inflector::inflectStem(std::string_view source, std::string_view stem, std::string_view rebuilt) {
+std::vector<std::string> Inflector::inflectStem(std::string_view source, std::string_view stem,
+                                                std::string_view rebuilt) {
     prepare();
-    bound(answers_);
-    std::string key = "s";
-    key.append(source).append("\t").append(stem).append("\t").append(rebuilt);
-    auto [it, fresh] = answers_.try_emplace(std::move(key));
-    std::vector<std::string>& out = it->second;
-    if (!fresh)
-        return out;
+    std::vector<std::string> out;
     const std::vector<Parse> sources = parsesOf(source);
     if (sources.empty()) {
         if (dict_.isSpelledWord(rebuilt))

@@ -13,7 +13,7 @@ namespace quorvel {
 // same part of speech, case, number, person, tense, mood and voice, and
 // the same gender where the word changes for gender; a noun in the
 // singular keeps its gender, so that the words around it still agree.
-// Answers are cached, so a word met again costs one lookup.
+// Readings and lexemes looked up are cached.
 class Inflector {
   public:
     explicit Inflector(const MorphDictionary& dictionary);
@@ -26,15 +26,15 @@ class Inflector {
     // source, a known candidate comes back as it is; an unknown candidate
     // gives nothing. sourceLemma, when not empty, limits the source's
     // readings to those of that dictionary form. Lower-case words.
-    const std::vector<std::string>& inflectWord(std::string_view source, std::string_view candidate,
-                                                std::string_view sourceLemma = {});
+    std::vector<std::string> inflectWord(std::string_view source, std::string_view candidate,
+                                         std::string_view sourceLemma = {});
 
     // The same for a stem of the base: the candidate lexemes are those
     // with a form made of the stem plus one of the standard endings (or
     // nothing). rebuilt is the stem with the source's ending, kept when the
     // source is unknown and it is a known form.
-    const std::vector<std::string>& inflectStem(std::string_view source, std::string_view stem,
-                                                std::string_view rebuilt);
+    std::vector<std::string> inflectStem(std::string_view source, std::string_view stem,
+                                         std::string_view rebuilt);
 
     // The dictionary forms of a word's readings, each once, without the
     // word itself.
@@ -71,7 +71,6 @@ class Inflector {
     std::vector<int> topCase_;   // per grammeme: its case under CAse, or itself
     bool ready_ = false;
 
-    std::unordered_map<std::string, std::vector<std::string>> answers_;
     std::unordered_map<std::string, std::vector<uint32_t>> stems_;
     std::unordered_map<std::string, std::vector<Parse>> parses_;
     std::unordered_map<uint32_t, Tag> parts_;

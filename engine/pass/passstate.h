@@ -38,6 +38,9 @@ class RememberedChoices {
     std::vector<std::string> values_; // index 0 unused
 };
 
+// Candidates by word, kept for one run.
+using RealFormCache = std::unordered_map<std::string, std::vector<std::string>>;
+
 // The engine's running state between pass calls: the combination flag, the
 // spacing counter, the counters shown in the statistics and the remembered
 // choices, plus buffers the pass reuses so that a call allocates little.
@@ -50,7 +53,7 @@ struct PassState {
 
     // Real-form candidates of the words met in this run (whole-word and
     // stem lookups apart), so that a repeated word costs one lookup.
-    std::unordered_map<std::string, std::vector<std::string>> realWholeWord, realStem;
+    RealFormCache realWholeWord, realStem;
 
     std::vector<std::string> candidates;
     std::vector<std::string> lookupBuffer;

@@ -5,15 +5,36 @@
 #include "engine/text/cp1251.h"
 
 namespace quorvel {
+namespace {
+
+// The run's cache entry for word, or a scratch list when the call is no
+// part of a run (word editing does not reload the lists, so the base may
+// have changed since the cache was filled). fresh tells whether it is
+// still to be filled.
+std::vector<std::string>& cacheEntry(Engine& engine, RealFormCache& cache,
+                                     std::vector<std::string>& scratch, const std::string& word,
+                                     bool& fresh) {
+    if (engine.runTarget() == RunTarget::WordEditing) {
+        fresh = true;
+        return scratch;
+    }
+    auto [it, isNew] = cache.try_emplace(word);
+    fresh = isNew;
+    return it->second;
+}
+
+} // namespace
 
 void collectRealWholeWordCandidates(Engine& engine, const std::string& word,
                                     std::vector<std::string>& out) {
-    auto [cached, fresh] = engine.pass().realWholeWord.try_emplace(word);
+    bool fresh = false;
+    std::vector<std::string> scratch;
+    std::vector<std::string>& forms =
+        cacheEntry(engine, engine.pass().realWholeWord, scratch, word, fresh);
     if (!fresh) {
-        out.insert(out.end(), cached->second.begin(), cached->second.end());
+        out.insert(out.end(), forms.begin(), forms.end());
         return;
     }
-    std::vector<std::string>& forms = cached->second;
     Inflector& inflector = engine.inflector();
     const std::string lower = cp1251::toLower(word);
     std::vector<std::string>& found = engine.pass().lookupBuffer;
@@ -32,9 +53,12 @@ void collectRealWholeWordCandidates(Engine& engine, const std::string& word,
 
 std::vector<std::string> realStemCandidates(Engine& engine, const std::string& word,
                                             std::string_view ending, bool hasStem) {
-    auto [cached, fresh] = engine.pass().realStem.try_emplace(word);
+    bool fresh = false;
+    std::vector<std::string> scratch;
+    std::vector<std::string>& forms =
+        cacheEntry(engine, engine.pass().realStem, scratch, word, fresh);
     if (!fresh)
-        return cached->second;
+        return forms;
     Inflector& inflector = engine.inflector();
     const std::string lower = cp1251::toLower(word);
     std::vector<std::string>& stems = engine.pass().lookupBuffer;
@@ -51,9 +75,9 @@ std::vector<std::string> realStemCandidates(Engine& engine, const std::string& w
     for (const std::string& stem : stems) {
         const std::string s = cp1251::toLower(stem);
         for (const std::string& form : inflector.inflectStem(lower, s, s + std::string(ending)))
-            cached->second.push_back(form);
+            forms.push_back(form);
     }
-    return cached->second;
+    return forms;
 }
 
 void keepKnownPhrases(Engine& engine, std::vector<std::string>& candidates) {

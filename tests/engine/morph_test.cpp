@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -11,6 +10,7 @@
 #include "engine/template/templatecommand.h"
 #include "tests/engine/support/enginekit.h"
 #include "tests/support/morphfixture.h"
+#include "tests/support/shellrun.h"
 
 using namespace quorvel;
 using quorvel::test::cp;
@@ -254,15 +254,11 @@ struct PreparedData {
     test::TempDir scratch;
 
     std::string run(const std::string& args, int* exitCode = nullptr) const {
-        const std::string out = scratch.file("out.txt");
-        const std::string command = std::string(QUORVEL_CLI) + " --data '" + folder + "' " + args +
-                                    " > '" + out + "' 2>/dev/null";
-        const int status = std::system(command.c_str());
+        const test::ShellRun r = test::runShell(std::string(QUORVEL_CLI) + " --data '" + folder +
+                                                "' " + args + " 2>/dev/null");
         if (exitCode)
-            *exitCode = WEXITSTATUS(status);
-        std::string text;
-        readFile(out, text);
-        return text;
+            *exitCode = r.status;
+        return r.out;
     }
 };
 
@@ -282,10 +278,9 @@ TEST(MorphCommand, PrintsReadingsAndLexemes) {
     EXPECT_NE(forms.find("\n  зданий\tNOUN,inan,neut,plur,gent\n"), std::string::npos);
 
     test::TempDir empty;
-    EXPECT_EQ(std::system((std::string(QUORVEL_CLI) + " --data '" + empty.path() +
-                           "' morph дом 2>/dev/null >/dev/null")
-                              .c_str()) >>
-                  8,
+    EXPECT_EQ(test::runShell(std::string(QUORVEL_CLI) + " --data '" + empty.path() +
+                             "' morph дом 2>/dev/null")
+                  .status,
               1);
     data.run("morph", &code);
     EXPECT_EQ(code, 2);
