@@ -30,10 +30,10 @@ struct MainSettings {
     bool enter = false;   // «Убирать переводы строки»
     bool slovoformy = true; // «Только настоящие словоформы»
     bool sluzhebnye = true; // «Не заменять служебные слова»
-    int perenoss = 2;     // word-wrap picture: above 2 wraps, else 2
-    bool copy = true;     // «Копировать в буфер слово при нажатии»
-    bool ruch = false;    // «Ручной выбор синонимов»
-    bool avto = true;     // «Искать при старте» (update check)
+    int perenoss = 2;       // word-wrap picture: above 2 wraps, else 2
+    bool copy = true;  // «Копировать в буфер слово при нажатии»
+    bool ruch = false; // «Ручной выбор синонимов»
+    bool avto = true;  // «Искать при старте» (update check)
     std::string simv1 = "{", simv2 = "|", simv3 = "}"; // template characters
     bool dva_s = true;                                 // «из двух слов »
     bool tri_s = true;                                 // «из трех слов »

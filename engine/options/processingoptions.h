@@ -69,8 +69,8 @@ struct ProcessingOptions {
     bool synonymWindowPanel = false;    // «Окно с синонимами» (sinrig)
     bool swap = true;                   // «Обмен»
     bool removeLineBreaks = false;      // «Убирать переводы строки» (enter)
-    bool realFormsOnly = true;          // «Только настоящие словоформы» (slovoformy)
-    bool keepFunctionWords = true;      // «Не заменять служебные слова» (sluzhebnye)
+    bool realFormsOnly = true; // «Только настоящие словоформы» (slovoformy)
+    bool keepFunctionWords = true; // «Не заменять служебные слова» (sluzhebnye)
 
     TemplateChars templateChars;
     PageColours colours;

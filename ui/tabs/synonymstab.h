@@ -29,10 +29,10 @@ class SynonymsTab : public QWidget {
     QCheckBox* shortWords; // «Обрабатывать слова менеее 3 символов»
     QCheckBox* keepInSup;  // «Отбирать выбранные в sup.txt»
     QCheckBox* twoWords;   // «из двух слов »
-    QCheckBox* threeWords;     // «из трех слов »
-    QCheckBox* highlight;      // «Выделять синонимы»
-    QCheckBox* dropLineBreaks; // «Убирать переводы строки»
-    QCheckBox* realForms;      // «Только настоящие словоформы»
+    QCheckBox* threeWords;        // «из трех слов »
+    QCheckBox* highlight;         // «Выделять синонимы»
+    QCheckBox* dropLineBreaks;    // «Убирать переводы строки»
+    QCheckBox* realForms;         // «Только настоящие словоформы»
     QCheckBox* keepFunctionWords; // «Не заменять служебные слова»
     // Options that start at their design state in every run.
     QCheckBox* simpleReplace; // «Простая замена»
