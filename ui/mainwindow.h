@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "engine/assembly/wordmarks.h"
 #include "engine/engine.h"
 #include "engine/options/modes.h"
 #include "shell/datafolder.h"
@@ -194,7 +195,8 @@ class MainWindow : public QMainWindow {
     void showCreamUpperText();
     QStringList summaryLines(const QString& first) const;
     void rememberChoices(const std::vector<std::string>& lines);
-    void underlineWholeWord(const QString& word);
+    void underlineRanges(const std::vector<TextRange>& ranges);
+    void clearUpperText();
 
     void startUp();
     void loadStartupLists();

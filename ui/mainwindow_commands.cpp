@@ -126,9 +126,17 @@ void MainWindow::storeUndo() {
     undoText_ = upperText_->toPlainText();
 }
 
+// New text comes in plain, in the default format: no style of the old text
+// (an underline under the caret, say) carries over to it.
 void MainWindow::setUpperText(const QString& text) {
+    upperText_->setCurrentCharFormat(QTextCharFormat());
     upperText_->setPlainText(text);
     applyUpperTextLook();
+}
+
+void MainWindow::clearUpperText() {
+    upperText_->clear();
+    upperText_->setCurrentCharFormat(QTextCharFormat());
 }
 
 void MainWindow::clearAllWindows() {
@@ -140,7 +148,7 @@ void MainWindow::clearAllWindows() {
     all.mergeCharFormat(plain);
     tabs_->setEnabled(true);
     setStatusCaption(QStringLiteral("готов к работе"));
-    upperText_->clear();
+    clearUpperText();
     applyUpperTextLook();
     pageView_->setUrl(QUrl(QStringLiteral("about:blank")));
     synonymsTab_->resetStats();
@@ -172,7 +180,7 @@ void MainWindow::pasteAll() {
 void MainWindow::cutAll() {
     storeUndo();
     QApplication::clipboard()->setText(upperText_->toPlainText());
-    upperText_->clear();
+    clearUpperText();
 }
 
 void MainWindow::applyWordWrap() {
@@ -220,7 +228,7 @@ void MainWindow::openText() {
 
 bool MainWindow::openTextFile(const QString& file) {
     storeUndo();
-    upperText_->clear();
+    clearUpperText();
     if (documentKindOf(toPath(file)) == DocumentKind::PlainText) {
         std::string bytes;
         if (IoError e = readFile(toPath(file), bytes); e.failed()) {

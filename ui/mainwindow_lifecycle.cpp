@@ -53,6 +53,7 @@ void MainWindow::startUp() {
     engine_.base().setName(options_.baza);
     if (IoError e = engine_.perekl(); e.failed())
         showIoError(e);
+    engine_.base().prepareLookups();
     setStatusCaption(QStringLiteral("готов к работе"));
     updateBaseCaption();
     progress_->setValue(0);
@@ -203,6 +204,7 @@ void MainWindow::switchBase(const QString& name) {
             basesTab_->baseSelector->setCurrentIndex(item);
     }
     options_.baza = engine_.base().name();
+    engine_.base().prepareLookups();
     updateBaseCaption();
     progress_->setValue(0);
     setStatusCaption(QStringLiteral("готов к работе"));

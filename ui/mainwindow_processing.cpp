@@ -21,10 +21,12 @@
 #include <QWebEngineView>
 
 #include "engine/assembly/resultassembly.h"
+#include "engine/assembly/wordmarks.h"
 #include "engine/base/baseentry.h"
 #include "engine/page/processingrun.h"
 #include "engine/template/clear.h"
 #include "engine/template/templatecommand.h"
+#include "engine/text/linebreaks.h"
 #include "engine/uniqueness/shingleset.h"
 #include "engine/util/fileio.h"
 #include "shell/qt/qtext.h"
@@ -292,14 +294,15 @@ void MainWindow::assembleResultText() {
         return; // the browser shows a web page, not the processing page
     if (!runIdle())
         return; // the run in progress still writes the word table
-    QTextCursor all(upperText_->document());
-    all.select(QTextCursor::Document);
-    all.setCharFormat(QTextCharFormat());
-    applyUpperTextLook();
-
     const auto elements = readPageForm(pageView_->page());
-    if (!elements)
+    if (!elements) {
+        // No page to read: only the styles of the text go.
+        QTextCursor all(upperText_->document());
+        all.select(QTextCursor::Document);
+        all.setCharFormat(QTextCharFormat());
+        applyUpperTextLook();
         return;
+    }
     storeUndo();
     setStatusCaption(QStringLiteral("идет замена синонимов"));
 
@@ -313,11 +316,13 @@ void MainWindow::assembleResultText() {
     const AssemblyResult result = assembleResult(*elements, engine_.words(), input, *host_);
     rememberChoices(result.supLines);
 
-    const QString text = fromEngineText(result.text);
+    // The new text replaces the old one without its styles; then the
+    // changed words are underlined, found in one pass over the text.
+    const std::string editorText = withLf(result.text);
+    const QString text = fromCp1251(editorText);
     setUpperText(text);
     QApplication::clipboard()->setText(text);
-    for (const std::string& word : result.replacedWords)
-        underlineWholeWord(fromCp1251(word));
+    underlineRanges(wholeWordRanges(editorText, result.replacedWords));
     const double unique = shingleUniqueness(result.text, toEngineText(undoText_));
     synonymsTab_->uniqueness->setText(QString::number(unique, 'f', 1) + QStringLiteral("%"));
     setStatusCaption(QStringLiteral("текст обработан и скопирован в буфер обмена"));
@@ -343,18 +348,23 @@ void MainWindow::rememberChoices(const std::vector<std::string>& lines) {
         updateBaseCaption();
 }
 
-void MainWindow::underlineWholeWord(const QString& word) {
-    if (word.isEmpty())
-        return;
+// Positions in the editor are those of its plain text: one per character,
+// one per line break.
+void MainWindow::underlineRanges(const std::vector<TextRange>& ranges) {
     QTextCharFormat underline;
     underline.setFontUnderline(true);
     QTextCursor cursor(upperText_->document());
-    for (;;) {
-        cursor = upperText_->document()->find(word, cursor, QTextDocument::FindWholeWords);
-        if (cursor.isNull())
-            return;
+    const size_t end = static_cast<size_t>(upperText_->document()->characterCount() - 1);
+    // One edit block: the editor lays the text out once, not per word.
+    cursor.beginEditBlock();
+    for (const TextRange& r : ranges) {
+        if (r.start + r.length > end)
+            break;
+        cursor.setPosition(static_cast<int>(r.start));
+        cursor.setPosition(static_cast<int>(r.start + r.length), QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(underline);
     }
+    cursor.endEditBlock();
 }
 
 void MainWindow::runTemplate() {

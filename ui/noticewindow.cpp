@@ -46,14 +46,11 @@ void NoticeWindow::addLine(const QString& line) {
 void NoticeWindow::showNotice(const Look& look) {
     if (!look.enabled)
         return;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, look.background);
-    p.setColor(QPalette::Base, look.background);
-    p.setColor(QPalette::Text, look.text);
-    p.setColor(QPalette::WindowText, look.text);
-    setPalette(p);
-    view_->setPalette(p);
-    setAutoFillBackground(true);
+    // A style sheet rather than a palette: the application's style sheet
+    // makes the style ignore palettes, and the text field would stay white.
+    setStyleSheet(QStringLiteral("#notice, #notice QTextEdit, #notice QLabel "
+                                 "{ background-color: %1; color: %2; }")
+                      .arg(look.background.name(), look.text.name()));
 
     secondsLeft_ = look.seconds;
     countdown_->setText(QString::number(secondsLeft_));

@@ -1,6 +1,8 @@
 #include "ui/pageformreader.h"
 
 #include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTimer>
 #include <QVariant>
 #include <QWebEnginePage>
@@ -13,22 +15,23 @@ namespace {
 
 constexpr int kAnswerTimeoutMs = 30000;
 
+// The answer is one JSON string, [name, value, source] per element (source
+// null for a text field): a single string crosses from the page far faster
+// than a list of a hundred thousand objects.
 const char* const kReadFormScript = R"JS(
 (function () {
     var form = document.forms[0];
     if (!form) return null;
-    var out = [];
-    for (var i = 0; i < form.elements.length; ++i) {
-        var e = form.elements[i];
-        var item = { name: e.name, value: e.value, list: false, source: "" };
+    var elements = form.elements, out = new Array(elements.length);
+    for (var i = 0; i < elements.length; ++i) {
+        var e = elements[i], source = null;
         if (e.tagName === "SELECT") {
-            item.list = true;
             var n = e.options.length;
-            if (n >= 2) item.source = e.options[n - 2].value;
+            source = n >= 2 ? e.options[n - 2].value : "";
         }
-        out.push(item);
+        out[i] = [e.name, e.value, source];
     }
-    return out;
+    return JSON.stringify(out);
 })()
 )JS";
 
@@ -58,14 +61,16 @@ std::optional<std::vector<PageElement>> readPageForm(QWebEnginePage* page) {
     if (!pending->answered || answer.isNull() || !answer.isValid())
         return std::nullopt;
 
+    const QJsonArray items = QJsonDocument::fromJson(answer.toString().toUtf8()).array();
     std::vector<PageElement> elements;
-    for (const QVariant& v : answer.toList()) {
-        const QVariantMap m = v.toMap();
+    elements.reserve(static_cast<size_t>(items.size()));
+    for (const QJsonValue& v : items) {
+        const QJsonArray item = v.toArray();
         PageElement e;
-        e.name = toCp1251(m.value(QStringLiteral("name")).toString());
-        e.value = toCarriedText(m.value(QStringLiteral("value")).toString());
-        e.isList = m.value(QStringLiteral("list")).toBool();
-        e.sourceChoice = toCarriedText(m.value(QStringLiteral("source")).toString());
+        e.name = toCp1251(item.at(0).toString());
+        e.value = toCarriedText(item.at(1).toString());
+        e.isList = !item.at(2).isNull();
+        e.sourceChoice = toCarriedText(item.at(2).toString());
         elements.push_back(std::move(e));
     }
     return elements;

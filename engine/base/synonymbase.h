@@ -39,6 +39,10 @@ class SynonymBase {
     void assign(std::vector<BaseEntry> entries);
     void clear();
 
+    // Builds the lookup indexes now instead of at the first lookup, so that
+    // an interactive run does not begin with that pause.
+    void prepareLookups() const { ensureIndexed(); }
+
     // Whole-word lookup: for every "|" entry in order, its right side when
     // the query equals its left side, then its left side when the query
     // equals its right side. Exact, case-sensitive; duplicates kept.

@@ -2,6 +2,7 @@
 
 #include "engine/assembly/pagereader.h"
 #include "engine/assembly/resultassembly.h"
+#include "engine/assembly/wordmarks.h"
 #include "engine/host.h"
 #include "engine/wordtable.h"
 #include "tests/support/tempdir.h"
@@ -94,6 +95,36 @@ TEST(ResultAssembly, DecodingRules) {
     EXPECT_EQ(decodePageText("a[e]b", false), "a\r\nb");
     EXPECT_EQ(decodePageText("a[e]b", true), "a[e]b");
     EXPECT_EQ(decodePageText("\t a. . . b[k] \r\n", false), "a...b\"");
+}
+
+TEST(ResultAssembly, ChangedWordsAreMarkedAtEveryWholeWordOccurrence) {
+    struct Case {
+        const char* what;
+        const char* text;
+        std::vector<const char*> words;
+        std::vector<TextRange> marks; // in characters of the Windows-1251 text
+    };
+    const Case cases[] = {
+        {"every occurrence, any case, whole words only",
+         "Дом дом домик Дом-музей ДОМ.",
+         {"дом"},
+         {{0, 3}, {4, 3}, {24, 3}}},
+        {"phrases, and words found again in the list",
+         "железная дорога и дорога",
+         {"Железная дорога", "дорога"},
+         {{0, 15}, {18, 6}}},
+        {"the search goes on after an occurrence, so they never overlap",
+         "а а а",
+         {"а а"},
+         {{0, 3}}},
+        {"empty and absent words mark nothing", "текст", {"", "нет"}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words;
+        for (const char* w : c.words)
+            words.push_back(cp(w));
+        EXPECT_EQ(wholeWordRanges(cp(c.text), words), c.marks) << c.what;
+    }
 }
 
 TEST(PageReader, ReadsValuesAsABrowserShowsThem) {

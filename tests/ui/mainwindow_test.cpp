@@ -15,6 +15,7 @@
 #include "ui/closeprompt.h"
 #include "ui/mainwindow.h"
 #include "ui/tabs/basestab.h"
+#include "ui/theme.h"
 
 using namespace quorvel;
 
@@ -154,6 +155,22 @@ class MainWindowTest : public QObject {
         delete w;
     }
 
+    void noticeIsReadableWithTheDefaultColours() {
+        MainWindow* w = open();
+        w->show();
+        w->notify({QStringLiteral("Все окна очищены"), QStringLiteral("Cатистика сброшена")});
+        QVERIFY(w->notice()->isVisible());
+        const QImage body = w->notice()->findChild<QTextEdit*>()->grab().toImage();
+        // Purple body (#800080), white letters on it.
+        QCOMPARE(body.pixelColor(body.width() - 3, body.height() - 3), QColor(0x80, 0x00, 0x80));
+        int letterPixels = 0;
+        for (int y = 0; y < body.height(); ++y)
+            for (int x = 0; x < body.width(); ++x)
+                letterPixels += body.pixelColor(x, y) == QColor(Qt::white);
+        QVERIFY2(letterPixels > 20, qPrintable(QString::number(letterPixels)));
+        delete w;
+    }
+
     void markupReplacesTheSelection() {
         MainWindow* w = open();
         w->setUpperText(QStringLiteral("слово"));
@@ -167,6 +184,7 @@ class MainWindowTest : public QObject {
 int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    applyApplicationLook(app);
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

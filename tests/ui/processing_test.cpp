@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -52,6 +53,37 @@ class ProcessingTest : public QObject {
         return answer;
     }
 
+    // A run, every choice list set to its first synonym, «Готово».
+    static void runPickFirstAndDone(MainWindow* w) {
+        w->runProcessing();
+        QTRY_COMPARE_WITH_TIMEOUT(w->browserMode(), 1, 30000);
+        runScript(w->pageView()->page(),
+                  QStringLiteral("document.querySelectorAll('select').forEach("
+                                 "function(s){s.selectedIndex=0;})"));
+        w->assembleResultText();
+    }
+
+    // The stretches of the upper text that carry an underline, in order.
+    static QStringList underlined(const QTextEdit* text) {
+        QStringList out;
+        bool open = false;
+        for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next()) {
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                if (!f.charFormat().fontUnderline()) {
+                    open = false;
+                } else if (open) {
+                    out.last() += f.text();
+                } else {
+                    out << f.text();
+                    open = true;
+                }
+            }
+            open = false;
+        }
+        return out;
+    }
+
   private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
@@ -92,6 +124,46 @@ class ProcessingTest : public QObject {
         readFile(dataFile("baza/sup.txt"), sup);
         QCOMPARE(fromCp1251(sup), QStringLiteral("красив#прекрасн\r\n"));
         QVERIFY(messages_.errors.isEmpty());
+        delete w;
+    }
+
+    void onlyReplacedWordsAreUnderlined_data() {
+        QTest::addColumn<QString>("textComesFrom");
+        QTest::newRow("fresh editor") << "set";
+        QTest::newRow("caret in an underlined word, then clear and paste") << "paste";
+        QTest::newRow("caret in an underlined word, then File, open") << "open";
+    }
+    void onlyReplacedWordsAreUnderlined() {
+        QFETCH(QString, textComesFrom);
+        const QString text = QStringLiteral("Красивые дома стоят.\nДома тоже красивые.");
+        MainWindow* w = open();
+        if (textComesFrom == QLatin1String("set")) {
+            w->setUpperText(text);
+        } else {
+            // An earlier result, with the caret inside its underlined word.
+            w->setUpperText(QStringLiteral("Красивые."));
+            runPickFirstAndDone(w);
+            QCOMPARE(underlined(w->upperText()), QStringList{QStringLiteral("Прекрасные")});
+            QTextCursor caret(w->upperText()->document());
+            caret.setPosition(3);
+            w->upperText()->setTextCursor(caret);
+            QVERIFY(w->upperText()->currentCharFormat().fontUnderline());
+            if (textComesFrom == QLatin1String("paste")) {
+                w->clearAllWindows();
+                QApplication::clipboard()->setText(text);
+                w->pasteAll();
+            } else {
+                const QString file = dir_->filePath(QStringLiteral("text.txt"));
+                writeFileAtomically(file.toStdString(), toCp1251(text));
+                QVERIFY(w->openTextFile(file));
+            }
+        }
+        QVERIFY(underlined(w->upperText()).isEmpty());
+        runPickFirstAndDone(w);
+        QCOMPARE(w->upperText()->toPlainText(),
+                 QStringLiteral("Прекрасные дома стоят.\nДома тоже прекрасные."));
+        QCOMPARE(underlined(w->upperText()),
+                 (QStringList{QStringLiteral("Прекрасные"), QStringLiteral("прекрасные")}));
         delete w;
     }
 
