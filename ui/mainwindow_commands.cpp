@@ -261,7 +261,7 @@ void MainWindow::saveText() {
 bool MainWindow::saveTextFile(const QString& chosen, int filterIndex) {
     const QString file = fromPath(withSaveExtension(toPath(chosen), filterIndex));
     if (documentKindOf(toPath(file)) == DocumentKind::PlainText) {
-        const std::string bytes = toCp1251(upperText_->toPlainText());
+        const std::string bytes = toEngineText(upperText_->toPlainText()); // lines end in CR LF
         if (IoError e = writeFileAtomically(toPath(file), bytes); e.failed()) {
             messages_->error(this, ioErrorText(e.path, e.reason));
             return false;

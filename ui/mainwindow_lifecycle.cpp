@@ -26,6 +26,7 @@
 #include "ui/tabs/synonymstab.h"
 #include "ui/usermessages.h"
 #include "ui/windowhost.h"
+#include "ui/windowplacement.h"
 
 namespace quorvel {
 
@@ -184,7 +185,7 @@ void MainWindow::showAsSaved() {
         showMaximized();
         return;
     }
-    setGeometry(options_.left, options_.top, options_.width, options_.height);
+    placeWindow(this, {options_.left, options_.top}, {options_.width, options_.height});
     show();
 }
 

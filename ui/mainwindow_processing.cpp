@@ -200,10 +200,11 @@ void MainWindow::setRunIdle() {
     runAction_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
 }
 
+// Through a style sheet: the application's style sheet makes the style
+// ignore a palette's background.
 void MainWindow::showCreamUpperText() {
-    QPalette palette = upperText_->palette();
-    palette.setColor(QPalette::Base, kCream);
-    upperText_->setPalette(palette);
+    upperText_->setStyleSheet(
+        QStringLiteral("QTextEdit#upperText { background-color: %1; }").arg(kCream.name()));
     applyUpperTextLook();
 }
 

@@ -141,15 +141,15 @@ class MainWindowTest : public QObject {
     void plainTextFilesOpenAndSaveInWindows1251() {
         MainWindow* w = open();
         const QString file = dir_->filePath(QStringLiteral("text"));
-        w->setUpperText(QStringLiteral("Съешь же ещё"));
+        w->setUpperText(QStringLiteral("Съешь же\nещё"));
         QVERIFY(w->saveTextFile(file, 1));
         std::string bytes;
         readFile((file + QStringLiteral(".txt")).toStdString(), bytes);
         QCOMPARE(QByteArray::fromStdString(bytes),
-                 QByteArray("\xD1\xFA\xE5\xF8\xFC \xE6\xE5 \xE5\xF9\xB8"));
+                 QByteArray("\xD1\xFA\xE5\xF8\xFC \xE6\xE5\r\n\xE5\xF9\xB8"));
         w->setUpperText(QString());
         QVERIFY(w->openTextFile(file + QStringLiteral(".txt")));
-        QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("Съешь же ещё"));
+        QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("Съешь же\nещё"));
         QVERIFY(!w->openTextFile(dir_->filePath(QStringLiteral("missing.txt"))));
         QCOMPARE(messages_.errors.size(), 1);
         delete w;

@@ -17,6 +17,7 @@
 #include "ui/modesmenu.h"
 #include "ui/tabs/synonymstab.h"
 #include "ui/templatepanel.h"
+#include "ui/theme.h"
 
 using namespace quorvel;
 
@@ -103,6 +104,8 @@ class ProcessingTest : public QObject {
                  QStringLiteral("Quorvel :: обработка завершена, отличие от исходного текста ")
                      .left(50));
         QTRY_COMPARE_WITH_TIMEOUT(w->browserMode(), 1, 30000);
+        const QImage upper = w->upperText()->viewport()->grab().toImage();
+        QCOMPARE(upper.pixelColor(upper.width() - 2, upper.height() - 2), QColor(255, 251, 240));
         QCOMPARE(w->synonymsTab()->statLabel(Stat::WordsInText)->text(), QStringLiteral("3"));
         QCOMPARE(w->synonymsTab()->statLabel(Stat::WordsFound)->text(), QStringLiteral("1"));
 
@@ -236,6 +239,7 @@ class ProcessingTest : public QObject {
 int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    applyApplicationLook(app);
     ProcessingTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -78,7 +78,7 @@ class ServicesUiTest : public QObject {
                     QStringLiteral("красивые|прекрасные\r\nдом|здание\r\n"));
         writeCp1251(QStringLiteral("data/set.ini"),
                     QStringLiteral("[nastroyki]\r\npokaz1=0\r\nzzvuk=0\r\nzvuk=1\r\n"
-                                   "left7=30\r\ntop7=40\r\npapp=%1\r\n")
+                                   "left7=0\r\ntop7=40\r\npapp=%1\r\n")
                         .arg(path(QStringLiteral("out"))));
     }
 
@@ -96,6 +96,7 @@ class ServicesUiTest : public QObject {
             w->toggleWordWrap();
         serviceButton(w, "openDensity")->click();
         QVERIFY(s->density()->isVisible());
+        QCOMPARE(s->density()->width(), 800);
         QCOMPARE(s->density()->textField()->toPlainText(), QStringLiteral("Окна и двери"));
         QCOMPARE(s->density()->textField()->lineWrapMode(), QPlainTextEdit::NoWrap);
         serviceButton(w, "openOptimizer")->click();
@@ -105,7 +106,7 @@ class ServicesUiTest : public QObject {
             QVERIFY(window->isVisible());
 
         // Keys read at start-up, written at exit.
-        QCOMPARE(s->density()->pos(), QPoint(30, 40));
+        QCOMPARE(s->density()->pos(), QPoint(0, 40)); // 800 wide: the screen's left edge
         QCOMPARE(s->batch()->outputFolderField()->text(), path(QStringLiteral("out/")));
         QCOMPARE(s->batch()->melodyList()->currentText(), QStringLiteral("02"));
         QVERIFY(!s->batch()->melodySwitch()->isChecked());
@@ -119,7 +120,7 @@ class ServicesUiTest : public QObject {
 
         Settings saved;
         saved.load(file(QStringLiteral("data/set.ini")));
-        QCOMPARE(saved.readInt("left7", -1), 30);
+        QCOMPARE(saved.readInt("top7", -1), 40);
         QCOMPARE(saved.readInt("top8", -1), 80);
         QCOMPARE(saved.readInt("zvuk", -1), 4);
         QCOMPARE(saved.readBool("zzvuk", false), true);
@@ -127,6 +128,50 @@ class ServicesUiTest : public QObject {
                  path(QStringLiteral("elsewhere/")));
         QCOMPARE(QString::fromStdString(saved.readString("putp", "")),
                  path(QStringLiteral("elsewhere/")));
+    }
+
+    // Positions are of the frame, sizes of the inside; a start puts a window
+    // back exactly where the last one left it, title bar on the screen.
+    void windowBoundsComeBackUnchanged_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QPoint>("saved");
+        QTest::addColumn<QPoint>("restored");
+        QTest::newRow("main window") << "" << QPoint(30, 40) << QPoint(30, 40);
+        QTest::newRow("main window, title bar above the screen")
+            << "" << QPoint(-1, -20) << QPoint(0, 0);
+        QTest::newRow("analyzer") << "7" << QPoint(0, 40) << QPoint(0, 40);
+        QTest::newRow("analyzer, title bar above the screen")
+            << "7" << QPoint(-1, -20) << QPoint(0, 0);
+    }
+    void windowBoundsComeBackUnchanged() {
+        QFETCH(QString, window);
+        QFETCH(QPoint, saved);
+        QFETCH(QPoint, restored);
+        const std::string left = "left" + window.toStdString(), top = "top" + window.toStdString();
+        writeCp1251(QStringLiteral("data/set.ini"),
+                    QStringLiteral("[nastroyki]\r\npokaz1=0\r\n%1=%2\r\n%3=%4\r\n"
+                                   "width=700\r\nheight=500\r\n")
+                        .arg(QString::fromStdString(left))
+                        .arg(saved.x())
+                        .arg(QString::fromStdString(top))
+                        .arg(saved.y()));
+        for (int start = 0; start < 2; ++start) {
+            MainWindow* w = open();
+            w->showAsSaved();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QWidget* shown = w;
+            if (!window.isEmpty()) {
+                serviceButton(w, "openDensity")->click();
+                shown = services(w)->density();
+                QVERIFY(QTest::qWaitForWindowExposed(shown));
+            }
+            QCOMPARE(shown->pos(), restored);
+            delete w;
+            Settings s;
+            s.load(file(QStringLiteral("data/set.ini")));
+            QCOMPARE(QPoint(s.readInt(left, -99), s.readInt(top, -99)), restored);
+            QCOMPARE(QSize(s.readInt("width", 0), s.readInt("height", 0)), QSize(700, 500));
+        }
     }
 
     void batchOfTwoFilesNamesOutputsAndReportsEachFile() {

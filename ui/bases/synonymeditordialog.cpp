@@ -13,6 +13,7 @@
 
 #include "shell/qt/qtext.h"
 #include "ui/mainwindow.h"
+#include "ui/windowplacement.h"
 
 namespace quorvel {
 
@@ -151,8 +152,8 @@ void SynonymEditorDialog::showState() {
 
 void SynonymEditorDialog::readBounds() {
     const Settings& s = window_->settings();
-    move(s.readInt("left5", 0), s.readInt("top5", 0));
-    resize(s.readInt("width5", 600), s.readInt("height5", 600));
+    placeWindow(this, {s.readInt("left5", 0), s.readInt("top5", 0)},
+                {s.readInt("width5", 600), s.readInt("height5", 600)});
 }
 
 void SynonymEditorDialog::writeBounds() {

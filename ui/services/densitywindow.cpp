@@ -47,7 +47,7 @@ DensityWindow::DensityWindow(MainWindow* window)
     left->addWidget(text_, 1);
     auto* take = new QPushButton(QStringLiteral("Взять текст из главного окна"), this);
     auto* give = new QPushButton(QStringLiteral("Скопировать текст в главное окно"), this);
-    auto* textButtons = new QHBoxLayout;
+    auto* textButtons = new QVBoxLayout; // one above the other: the window fits 800 px
     textButtons->addWidget(take);
     textButtons->addWidget(give);
     left->addLayout(textButtons);

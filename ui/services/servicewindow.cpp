@@ -4,6 +4,7 @@
 #include <QTextEdit>
 
 #include "ui/mainwindow.h"
+#include "ui/windowplacement.h"
 
 namespace quorvel {
 
@@ -19,7 +20,7 @@ void ServiceWindow::reveal() {
 }
 
 void ServiceWindow::placeAt(const WindowPosition& position) {
-    move(position.left, position.top);
+    placeWindow(this, {position.left, position.top}, size());
 }
 
 void ServiceWindow::notePosition(WindowPosition& position) const {
