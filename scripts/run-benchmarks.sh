@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every benchmark executable built in BIN_DIR (named bench_*), then the
-# rewrite-quality benchmark on the prepared data.
+# Runs every benchmark executable built in BIN_DIR (named bench_*), among
+# them bench_window, which drives the main window headless on long texts,
+# then the rewrite-quality benchmark on the prepared data.
 set -euo pipefail
 bin="$1"
 for b in "$bin"/bench_*; do

@@ -15,19 +15,21 @@ struct MainSettings {
     std::string putp;    // batch output folder; empty means the data folder
     int zvuk = 3;        // melody after batch processing, index of "01".."05"
     bool window = false; // main window maximised
-    int left = 0, top = 0, height = 600, width = 800; // bounds when not maximised
-    int polya = 200;                                  // height of the upper text area
-    int kolorm = 0;                                   // colour list index of the upper text
-    int f2 = 1;                                       // font-size list index (size = index * 2 + 8)
-    std::string baza = "ru5.txt";                     // active synonym base
-    bool stroki = true;   // «Синонимизировать числа»
-    bool zzvuk = true;    // play the melody after batch processing
-    bool mini = false;    // «Сворачивать в трей»
-    bool sinons = false;  // «Выписывать слова без синонимов»
-    bool sinons2 = false; // «Выписывать слова с синонимами»
-    bool simm = true;     // «Обрабатывать слова менеее 3 символов»
-    bool pampam = false;  // «Помнить выбранные»
-    bool enter = false;   // «Убирать переводы строки»
+    // Bounds when not maximised. The first start fits a 1280 x 800 screen with
+    // the options whole and at least half the height for the page.
+    int left = 0, top = 0, height = 760, width = 1240;
+    int polya = 56;               // height of the upper text area
+    int kolorm = 0;               // colour list index of the upper text
+    int f2 = 1;                   // font-size list index (size = index * 2 + 8)
+    std::string baza = "ru5.txt"; // active synonym base
+    bool stroki = true;           // «Синонимизировать числа»
+    bool zzvuk = true;            // play the melody after batch processing
+    bool mini = false;            // «Сворачивать в трей»
+    bool sinons = false;          // «Выписывать слова без синонимов»
+    bool sinons2 = false;         // «Выписывать слова с синонимами»
+    bool simm = true;    // «Обрабатывать слова менеее 3 символов»
+    bool pampam = false; // «Помнить выбранные»
+    bool enter = false;  // «Убирать переводы строки»
     bool slovoformy = true; // «Только настоящие словоформы»
     bool sluzhebnye = true; // «Не заменять служебные слова»
     int perenoss = 2;       // word-wrap picture: above 2 wraps, else 2

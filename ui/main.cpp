@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     quorvel::applyApplicationLook(app);
+    quorvel::installRussianLanguage(app);
 
     quorvel::MainWindowContext context{quorvel::DataFolder::besideExecutable(),
                                        quorvel::RunningMarker::defaultPath(), nullptr};

@@ -15,6 +15,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -95,7 +96,11 @@ void MainWindow::buildUi() {
     outer->addWidget(body);
     outer->setStretchFactor(1, 1);
     outer->setCollapsible(1, false);
-    outer->setSizes({190, 400});
+    // The options of the first tab show whole, without scroll bars; the
+    // text areas take the rest.
+    const int tabsHeight =
+        synonymsTab_->minimumSizeHint().height() + tabs_->tabBar()->sizeHint().height() + 12;
+    outer->setSizes({tabsHeight, 10000});
     layout->addWidget(outer, 1);
     setCentralWidget(central);
 

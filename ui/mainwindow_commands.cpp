@@ -54,8 +54,11 @@ void MainWindow::buildToolBar() {
         QStringLiteral("Отменить последнюю операцию"), &MainWindow::undoLastOperation);
     add(QStyle::SP_FileDialogContentsView, QStringLiteral("Копировать"),
         QStringLiteral("Скопировать все"), &MainWindow::copyAll);
-    add(QStyle::SP_DialogApplyButton, QStringLiteral("Вставить"), QStringLiteral("Вставить все"),
-        &MainWindow::pasteAll);
+    // A document, not a tick: a tick is «Готово»'s picture.
+    add(QStyle::SP_FileIcon, QStringLiteral("Вставить"), QStringLiteral("Вставить все"),
+        &MainWindow::pasteAll)
+        ->setIcon(QIcon::fromTheme(QStringLiteral("edit-paste"),
+                                   style()->standardIcon(QStyle::SP_FileIcon)));
     add(QStyle::SP_DialogDiscardButton, QStringLiteral("Вырезать"), QStringLiteral("Вырезать все"),
         &MainWindow::cutAll);
     wrapAction_ = add(QStyle::SP_BrowserReload, QStringLiteral("Перенос"),

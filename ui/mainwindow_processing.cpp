@@ -69,6 +69,13 @@ void MainWindow::buildProcessingCommands() {
     modesMenu_ = new ModesMenu(toolBar_);
     toolBar_->insertAction(commandsAnchor_, runAction_);
     toolBar_->insertAction(commandsAnchor_, doneAction_);
+    // The main action reads as one: its name beside the tick, in bold.
+    if (auto* done = qobject_cast<QToolButton*>(toolBar_->widgetForAction(doneAction_))) {
+        done->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        QFont bold = done->font();
+        bold.setBold(true);
+        done->setFont(bold);
+    }
     toolBar_->insertWidget(commandsAnchor_, modesMenu_->button());
     toolBar_->insertAction(commandsAnchor_, templateAction_);
     connect(modesMenu_, &ModesMenu::modeChosen, this, &MainWindow::chooseMode);

@@ -16,8 +16,8 @@ TEST(Settings, MissingFileGivesTheDefaults) {
     m.load(s, "/data");
     EXPECT_EQ(m.baza, "ru5.txt");
     EXPECT_EQ(m.putp, "/data");
-    EXPECT_EQ(m.height, 600);
-    EXPECT_EQ(m.width, 800);
+    EXPECT_EQ(m.height, 760);
+    EXPECT_EQ(m.width, 1240);
     EXPECT_EQ(m.zvuk, 3);
     EXPECT_TRUE(m.stroki);
     EXPECT_EQ(m.simv2, "|");

@@ -13,6 +13,10 @@
 namespace quorvel {
 namespace {
 
+// The option boxes fill columns of this many rows: the tab stays low enough
+// for the text and the page to have most of the window.
+constexpr int kOptionRows = 5;
+
 QLineEdit* templateCharField(QWidget* parent, const QString& text) {
     auto* field = new QLineEdit(text, parent);
     field->setMaxLength(1);
@@ -33,7 +37,7 @@ SynonymsTab::SynonymsTab(QWidget* parent) : QWidget(parent) {
     auto check = [&](const QString& caption, bool on) {
         auto* box = new QCheckBox(caption, options);
         box->setChecked(on);
-        optionsLayout->addWidget(box, cell % 4, cell / 4);
+        optionsLayout->addWidget(box, cell % kOptionRows, cell / kOptionRows);
         ++cell;
         return box;
     };
@@ -44,6 +48,12 @@ SynonymsTab::SynonymsTab(QWidget* parent) : QWidget(parent) {
     keepInSup = check(QStringLiteral("Отбирать выбранные в sup.txt"), false);
     simpleReplace = check(QStringLiteral("Простая замена"), true);
     morpho = check(QStringLiteral("Морфо"), true);
+    highlight = check(QStringLiteral("Выделять синонимы"), false);
+    dropLineBreaks = check(QStringLiteral("Убирать переводы строки"), false);
+    swap = check(QStringLiteral("Обмен"), true);
+    realForms = check(QStringLiteral("Только настоящие словоформы"), true);
+    keepFunctionWords = check(QStringLiteral("Не заменять служебные слова"), true);
+    optionsLayout->setRowStretch(kOptionRows, 1); // rows stay together at the top
     layout->addWidget(options);
 
     auto* more = new QVBoxLayout;
@@ -73,20 +83,6 @@ SynonymsTab::SynonymsTab(QWidget* parent) : QWidget(parent) {
     lists->addRow(QStringLiteral("Заменять слова:"), replaceStep);
     more->addLayout(lists);
 
-    highlight = new QCheckBox(QStringLiteral("Выделять синонимы"), this);
-    dropLineBreaks = new QCheckBox(QStringLiteral("Убирать переводы строки"), this);
-    swap = new QCheckBox(QStringLiteral("Обмен"), this);
-    swap->setChecked(true);
-    more->addWidget(highlight);
-    more->addWidget(dropLineBreaks);
-    more->addWidget(swap);
-    realForms = new QCheckBox(QStringLiteral("Только настоящие словоформы"), this);
-    realForms->setChecked(true);
-    keepFunctionWords = new QCheckBox(QStringLiteral("Не заменять служебные слова"), this);
-    keepFunctionWords->setChecked(true);
-    more->addWidget(realForms);
-    more->addWidget(keepFunctionWords);
-
     auto* templ = new QGroupBox(QStringLiteral("Шаблон для размножения"), this);
     auto* templLayout = new QHBoxLayout(templ);
     templateOpen = templateCharField(templ, QStringLiteral("{"));
@@ -103,7 +99,7 @@ SynonymsTab::SynonymsTab(QWidget* parent) : QWidget(parent) {
 
     auto* stats = new QGroupBox(QStringLiteral("Статистика"), this);
     auto* statsLayout = new QFormLayout(stats);
-    statsLayout->setVerticalSpacing(1);
+    statsLayout->setVerticalSpacing(0);
     const QString captions[7] = {QStringLiteral("Символов до обработки (без пробелов)"),
                                  QStringLiteral("Символов после обработки (без пробелов)"),
                                  QStringLiteral("Всего слов в тексте"),
