@@ -75,21 +75,6 @@ class GapMeter {
     qint64 longest_ = 0;
 };
 
-// The first `words` words of the fortunes text, with their punctuation and
-// line breaks, in Windows-1251.
-std::string textOfWords(size_t words) {
-    const std::string source = bench::russianText(0, words);
-    size_t seen = 0;
-    bool inWord = false;
-    for (size_t i = 0; i < source.size(); ++i) {
-        const bool w = cp1251::isWordChar(static_cast<unsigned char>(source[i]));
-        if (w && !inWord && ++seen > words)
-            return source.substr(0, i);
-        inWord = w;
-    }
-    return source;
-}
-
 // A base of 300,000 generated pairs plus a synonym for every other word of
 // the text, so that about half the words get a choice list.
 void writeBase(const std::string& dataFolder, const std::string& text) {
@@ -137,7 +122,7 @@ Figures measure(size_t words) {
     QTemporaryDir dir;
     const std::string data = dir.filePath(QStringLiteral("data")).toStdString();
     QDir().mkpath(QString::fromStdString(data + "/baza"));
-    const std::string text = textOfWords(words);
+    const std::string text = bench::russianWords(words);
     writeBase(data, text);
 
     CountingMessages messages;

@@ -59,6 +59,10 @@ std::string russianText(size_t minBytes, size_t minWords) {
     return text;
 }
 
+std::string russianWords(size_t words) {
+    return firstWords(russianText(0, words), words);
+}
+
 std::vector<std::string> wordsOf(const std::string& text) {
     std::vector<std::string> out;
     std::string w;

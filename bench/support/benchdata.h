@@ -12,6 +12,10 @@ namespace quorvel::bench {
 // to generated words when the package is missing.
 std::string russianText(size_t minBytes, size_t minWords = 0);
 
+// The first `words` words of that text, with their punctuation and line
+// breaks, cut after the last word's end.
+std::string russianWords(size_t words);
+
 // The words of a text (runs of word characters), in order.
 std::vector<std::string> wordsOf(const std::string& text);
 
