@@ -214,6 +214,11 @@ class BasesUiTest : public QObject {
 
         editor->replaceChoice()->click();
         clickItem(editor->synonymList(), 0);
+        // A replacement the base cannot store is refused and changes nothing.
+        editor->replacementField()->setText(QStringLiteral("naïve"));
+        QTest::mouseClick(editor->executeButton(), Qt::LeftButton);
+        QCOMPARE(messages_.warnings.size(), 1);
+        QCOMPARE(itemsOf(editor->synonymList()), (QStringList{u("зверь"), u("пес"), u("пёс")}));
         editor->replacementField()->setText(u("хищник"));
         QTest::mouseClick(editor->executeButton(), Qt::LeftButton);
         QCOMPARE(itemsOf(editor->synonymList()), (QStringList{u("пес"), u("пёс"), u("хищник")}));

@@ -11,8 +11,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "bases/messages.h"
 #include "shell/qt/qtext.h"
 #include "ui/mainwindow.h"
+#include "ui/usermessages.h"
 #include "ui/windowplacement.h"
 
 namespace quorvel {
@@ -108,6 +110,13 @@ void SynonymEditorDialog::selectSynonym() {
 }
 
 void SynonymEditorDialog::execute() {
+    // A replacement the base file cannot hold would be written as "?".
+    std::string replacement;
+    if (editor_.action() == SynonymEditor::Action::Replace &&
+        !toCp1251Exactly(replacement_->text(), replacement)) {
+        window_->messages().warning(this, fromCp1251(basemsg::notStorableInBase()));
+        return;
+    }
     editor_.execute(window_->engine().base());
     afterBaseChange();
 }
