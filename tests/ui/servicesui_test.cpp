@@ -19,7 +19,7 @@
 #include "engine/util/fileio.h"
 #include "shell/qt/qtext.h"
 #include "shell/settings.h"
-#include "tests/ui/recordingmessages.h"
+#include "tests/ui/windowfixture.h"
 #include "ui/mainwindow.h"
 #include "ui/services/batchwindow.h"
 #include "ui/services/densitywindow.h"
@@ -31,29 +31,10 @@
 using namespace quorvel;
 
 // The text-service windows driven through their buttons on a small base.
-class ServicesUiTest : public QObject {
+class ServicesUiTest : public QObject, protected test::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    test::RecordingMessages messages_;
-
-    QString path(const QString& relative) const { return dir_->filePath(relative); }
-    std::string file(const QString& relative) const { return toPath(path(relative)); }
-    void writeCp1251(const QString& relative, const QString& text) {
-        QDir().mkpath(QFileInfo(path(relative)).path());
-        QVERIFY(!writeFileAtomically(file(relative), toCp1251(text)).failed());
-    }
-    QString readCp1251(const QString& relative) const {
-        std::string bytes;
-        if (readFile(file(relative), bytes).failed())
-            return QStringLiteral("<missing>");
-        return fromCp1251(bytes);
-    }
-    MainWindow* open() {
-        return new MainWindow({DataFolder(file(QStringLiteral("data"))),
-                               path(QStringLiteral("zapusk.ini")), &messages_});
-    }
     static ServiceWindows* services(MainWindow* w) {
         return w->findChild<ServiceWindows*>(QStringLiteral("serviceWindows"));
     }
@@ -72,8 +53,7 @@ class ServicesUiTest : public QObject {
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        messages_ = {};
+        freshFolder();
         writeCp1251(QStringLiteral("data/baza/ru5.txt"),
                     QStringLiteral("красивые|прекрасные\r\nдом|здание\r\n"));
         writeCp1251(QStringLiteral("data/set.ini"),

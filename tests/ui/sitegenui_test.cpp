@@ -12,7 +12,7 @@
 #include "engine/util/fileio.h"
 #include "shell/qt/qtext.h"
 #include "shell/settings.h"
-#include "tests/ui/recordingmessages.h"
+#include "tests/ui/windowfixture.h"
 #include "ui/mainwindow.h"
 #include "ui/services/servicewindows.h"
 #include "ui/tabs/servicestab.h"
@@ -22,29 +22,10 @@
 using namespace quorvel;
 
 // The site generator window opened from its button, driven headless.
-class SiteGenUiTest : public QObject {
+class SiteGenUiTest : public QObject, protected test::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    test::RecordingMessages messages_;
-
-    QString path(const QString& relative) const { return dir_->filePath(relative); }
-    std::string file(const QString& relative) const { return toPath(path(relative)); }
-    void writeCp1251(const QString& relative, const QString& text) {
-        QDir().mkpath(QFileInfo(path(relative)).path());
-        QVERIFY(!writeFileAtomically(file(relative), toCp1251(text)).failed());
-    }
-    QString readCp1251(const QString& relative) const {
-        std::string bytes;
-        if (readFile(file(relative), bytes).failed())
-            return QStringLiteral("<missing>");
-        return fromCp1251(bytes);
-    }
-    MainWindow* open() {
-        return new MainWindow({DataFolder(file(QStringLiteral("data"))),
-                               path(QStringLiteral("zapusk.ini")), &messages_});
-    }
     static SiteGenWindow* generator(MainWindow* w) {
         return w->findChild<ServiceWindows*>(QStringLiteral("serviceWindows"))->siteGenerator();
     }
@@ -56,8 +37,7 @@ class SiteGenUiTest : public QObject {
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        messages_ = {};
+        freshFolder();
         writeCp1251(QStringLiteral("data/set.ini"), QStringLiteral("[nastroyki]\r\npokaz1=0\r\n"));
         writeCp1251(QStringLiteral("data/setgen.ini"),
                     QStringLiteral("[nastroyki]\r\ntitle=Мой сайт\r\nteg=раз\\nдва\r\n"
