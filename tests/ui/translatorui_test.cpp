@@ -13,7 +13,7 @@
 #include "shell/qt/qtext.h"
 #include "shell/settings.h"
 #include "tests/support/echotranslator.h"
-#include "tests/ui/recordingmessages.h"
+#include "tests/ui/windowfixture.h"
 #include "ui/mainwindow.h"
 #include "ui/services/batchwindow.h"
 #include "ui/services/servicewindows.h"
@@ -24,16 +24,12 @@ using quorvel::test::FixtureReply;
 
 // The translator window and the batch window's «Перевести», against the
 // fixture server standing in for the online service, and with Apertium.
-class TranslatorUiTest : public QObject {
+class TranslatorUiTest : public QObject, protected test::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<test::FixtureServer> server_;
-    test::RecordingMessages messages_;
 
-    QString path(const QString& relative) const { return dir_->filePath(relative); }
-    std::string file(const QString& relative) const { return toPath(path(relative)); }
     void write(const QString& relative, const std::string& bytes) {
         QDir().mkpath(QFileInfo(path(relative)).path());
         QVERIFY(!writeFileAtomically(file(relative), bytes).failed());
@@ -42,10 +38,6 @@ class TranslatorUiTest : public QObject {
         std::string bytes;
         readFile(file(relative), bytes);
         return bytes;
-    }
-    MainWindow* open() {
-        return new MainWindow({DataFolder(file(QStringLiteral("data"))),
-                               path(QStringLiteral("zapusk.ini")), &messages_});
     }
     static ServiceWindows* services(MainWindow* w) {
         return w->findChild<ServiceWindows*>(QStringLiteral("serviceWindows"));
@@ -64,8 +56,7 @@ class TranslatorUiTest : public QObject {
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        messages_ = {};
+        freshFolder();
         server_ = std::make_unique<test::FixtureServer>();
         QVERIFY2(server_->start(), qPrintable(server_->errorString()));
         server_->setHandler(test::upperCaseTranslation);
