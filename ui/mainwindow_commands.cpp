@@ -26,6 +26,7 @@
 #include "shell/markup.h"
 #include "shell/qt/officeconverter.h"
 #include "shell/qt/qtext.h"
+#include "ui/conversionprogress.h"
 #include "ui/headerstrip.h"
 #include "ui/mainwindow.h"
 #include "ui/noticewindow.h"
@@ -242,7 +243,8 @@ bool MainWindow::openTextFile(const QString& file) {
         return true;
     }
     QString text, error;
-    if (!OfficeConverter::readText(file, text, error)) {
+    ConversionProgress progress(this, QStringLiteral("Чтение документа…"));
+    if (!OfficeConverter::readText(file, text, error, [&] { return progress.keepWaiting(); })) {
         messages_->error(this, error);
         return false;
     }
@@ -272,7 +274,9 @@ bool MainWindow::saveTextFile(const QString& chosen, int filterIndex) {
         return true;
     }
     QString error;
-    if (!OfficeConverter::writeText(file, upperText_->toPlainText(), error)) {
+    ConversionProgress progress(this, QStringLiteral("Сохранение документа…"));
+    if (!OfficeConverter::writeText(file, upperText_->toPlainText(), error,
+                                    [&] { return progress.keepWaiting(); })) {
         messages_->error(this, error);
         return false;
     }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <csignal>
 #include <unistd.h>
 
 #include "engine/util/fileio.h"
@@ -18,19 +19,48 @@ namespace quorvel {
 namespace {
 
 constexpr int kConversionTimeoutMs = 120000;
+constexpr int kWaitStepMs = 100;
 
-bool runConversion(const QStringList& arguments, QString& error) {
+// LibreOffice's starter hands the work to a child process, so the whole
+// process group goes, not the starter alone.
+void stopConversion(QProcess& process) {
+    if (const qint64 pid = process.processId(); pid > 0)
+        ::kill(-static_cast<pid_t>(pid), SIGKILL);
+    process.kill();
+    process.waitForFinished();
+}
+
+// Waits for LibreOffice in short steps, so that the caller can keep its
+// window alive and stop a conversion that takes too long for the user.
+bool waitForConversion(QProcess& process, const OfficeConverter::KeepWaiting& keepWaiting,
+                       QString& error) {
+    for (int waited = 0; !process.waitForFinished(kWaitStepMs); waited += kWaitStepMs) {
+        if (process.state() == QProcess::NotRunning)
+            break;
+        if (waited >= kConversionTimeoutMs) {
+            error = QStringLiteral("LibreOffice не ответил за отведённое время.");
+        } else if (keepWaiting && !keepWaiting()) {
+            error = OfficeConverter::cancelledMessage();
+        } else {
+            continue;
+        }
+        stopConversion(process);
+        return false;
+    }
+    return true;
+}
+
+bool runConversion(const QStringList& arguments, const OfficeConverter::KeepWaiting& keepWaiting,
+                   QString& error) {
     QProcess process;
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start(OfficeConverter::program(), arguments);
     if (!process.waitForStarted()) {
         error = OfficeConverter::notInstalledMessage();
         return false;
     }
-    if (!process.waitForFinished(kConversionTimeoutMs)) {
-        process.kill();
-        error = QStringLiteral("LibreOffice не ответил за отведённое время.");
+    if (!waitForConversion(process, keepWaiting, error))
         return false;
-    }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         error = QStringLiteral("LibreOffice не смог преобразовать документ: %1")
                     .arg(QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
@@ -96,7 +126,12 @@ QString OfficeConverter::notInstalledMessage() {
                           "Установите пакет libreoffice-writer.");
 }
 
-bool OfficeConverter::readText(const QString& file, QString& text, QString& error) {
+QString OfficeConverter::cancelledMessage() {
+    return QStringLiteral("Преобразование документа отменено.");
+}
+
+bool OfficeConverter::readText(const QString& file, QString& text, QString& error,
+                               const KeepWaiting& keepWaiting) {
     if (!isAvailable()) {
         error = notInstalledMessage();
         return false;
@@ -109,7 +144,7 @@ bool OfficeConverter::readText(const QString& file, QString& text, QString& erro
     if (!runConversion({profileArgument(dir), QStringLiteral("--headless"),
                         QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
                         QStringLiteral("--outdir"), dir.path(), file},
-                       error))
+                       keepWaiting, error))
         return false;
     QFile out(dir.filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".txt")));
     if (!out.open(QIODevice::ReadOnly)) {
@@ -122,7 +157,8 @@ bool OfficeConverter::readText(const QString& file, QString& text, QString& erro
     return true;
 }
 
-bool OfficeConverter::writeText(const QString& file, const QString& text, QString& error) {
+bool OfficeConverter::writeText(const QString& file, const QString& text, QString& error,
+                                const KeepWaiting& keepWaiting) {
     if (!isAvailable()) {
         error = notInstalledMessage();
         return false;
@@ -154,7 +190,7 @@ bool OfficeConverter::writeText(const QString& file, const QString& text, QStrin
                         QStringLiteral("--infilter=Text (encoded):UTF8"),
                         QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"),
                         dir.path(), source},
-                       error))
+                       keepWaiting, error))
         return false;
     QFile produced(dir.filePath(target.completeBaseName() + QLatin1Char('.') + format));
     QByteArray document;

@@ -70,6 +70,16 @@ TEST(OfficeConverter, AFailedConversionOrWriteKeepsTheOldDocument) {
                                             QStringLiteral("новый"), error));
     EXPECT_TRUE(error.contains(QStringLiteral("Permission denied"))) << error.toStdString();
     EXPECT_EQ(dir.readBytes("locked.rtf"), "{\\rtf1 old}");
+
+    // The user stops a conversion: LibreOffice is stopped, the document kept.
+    dir.writeBytes("doc.rtf", "{\\rtf1 old}");
+    int asked = 0;
+    error.clear();
+    EXPECT_FALSE(OfficeConverter::writeText(fromPath(dir.file("doc.rtf")), QStringLiteral("новый"),
+                                            error, [&] { return ++asked < 2; }));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(error, OfficeConverter::cancelledMessage());
+    EXPECT_EQ(dir.readBytes("doc.rtf"), "{\\rtf1 old}");
 }
 
 TEST(OfficeConverter, TheTextForWriterIsAFreshOwnerOnlyFile) {

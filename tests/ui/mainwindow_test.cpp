@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <QTextEdit>
 
 #include "ui/closeprompt.h"
+#include "ui/conversionprogress.h"
 #include "ui/mainwindow.h"
 #include "ui/tabs/basestab.h"
 #include "ui/theme.h"
@@ -178,6 +180,19 @@ class MainWindowTest : public QObject {
         w->insertMarkup(QStringLiteral("b"), QString());
         QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("<b>слово</b>"));
         delete w;
+    }
+
+    // A long document conversion shows a dialog whose «Отмена» stops it.
+    void conversionWaitShowsADialogThatCancels() {
+        QWidget window;
+        window.show();
+        ConversionProgress progress(&window, QStringLiteral("Чтение документа…"));
+        QVERIFY(progress.keepWaiting());
+        auto* dialog = window.findChild<QProgressDialog*>();
+        QVERIFY(dialog && !dialog->isVisible()); // a short wait shows nothing
+        QTRY_VERIFY(progress.keepWaiting() && dialog->isVisible());
+        QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+        QVERIFY(!progress.keepWaiting());
     }
 };
 
