@@ -62,9 +62,10 @@ int runAssemble(CliContext& ctx) {
     WordTable words = wordsOfPage(elements, page.size());
 
     AssemblyInput input;
-    input.removeLineBreaks = ctx.settings.readBool("enter", false);
+    const MainSettings stored = ctx.mainSettings();
+    input.removeLineBreaks = stored.processing.removeLineBreaks;
     input.collectChosen = sup;
-    input.baseName = ctx.settings.readString("baza", "ru5.txt");
+    input.baseName = stored.baseName;
     EngineHost silent;
     const AssemblyResult result = assembleResult(elements, words, input, silent);
 

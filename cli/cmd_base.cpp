@@ -129,7 +129,7 @@ int baseDedup(CliContext& ctx, Engine& engine) {
     if (result.ran) {
         // What the window shows: the pop-up notice, or two message boxes
         // when pop-up notices are off.
-        const bool popup = ctx.settings.readBool("pokaz1", true);
+        const bool popup = ctx.mainSettings().notices.enabled;
         for (const std::string& line : popup ? result.noticeLines() : result.messageBoxes())
             ctx.println(line);
     }

@@ -23,13 +23,16 @@ int runMode(CliContext& ctx) {
     std::string out = "mode=" + preset.item + "\n";
     out += "picture=" + std::to_string(preset.picture) + "\n";
     out += "base=" + preset.recommendedBase + "\n";
+    MainSettings stored = ctx.mainSettings();
+    const SettingsTable table = stored.table();
     for (const ModeOptionInfo& info : modeOptionTable()) {
-        const bool morpho = info.field == &ModeOptions::morpho;
-        const std::string key =
-            info.settingsKey ? info.settingsKey : (morpho ? "morpho" : "simple");
-        out += key + "=" + (preset.options.*info.field ? "1" : "0") + "\n";
+        // The two switches the settings file does not keep are named here.
+        const char* key = keyOf(table, &(stored.processing.mode.*info.field));
+        if (!key)
+            key = info.field == &ModeOptions::morpho ? "morpho" : "simple";
+        out += std::string(key) + "=" + (preset.options.*info.field ? "1" : "0") + "\n";
     }
-    out += "message=" + modeMessage(mode, ctx.settings.readString("baza", "ru5.txt")) + "\n";
+    out += "message=" + modeMessage(mode, stored.baseName) + "\n";
     ctx.print(out);
     return 0;
 }

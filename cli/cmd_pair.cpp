@@ -13,7 +13,7 @@ int runPair(CliContext& ctx) {
         ctx.error("pair takes two words");
         return 2;
     }
-    const std::string baseName = ctx.settings.readString("baza", "ru5.txt");
+    const std::string baseName = ctx.mainSettings().baseName;
     ctx.println(otborchik(cp1251::fromUtf8(ctx.args[0]), cp1251::fromUtf8(ctx.args[1]), baseName));
     return 0;
 }

@@ -100,10 +100,16 @@ void CliContext::error(const std::string& utf8Message) {
     err_ << "quorvel-cli: " << utf8Message << '\n';
 }
 
+MainSettings CliContext::mainSettings() const {
+    MainSettings stored;
+    stored.load(settings, dataFolder);
+    return stored;
+}
+
 bool CliContext::prepareEngine(Engine& engine, bool loadBase) {
     if (seed)
         engine.random().setSeed(*seed);
-    engine.base().setName(settings.readString("baza", "ru5.txt"));
+    engine.base().setName(mainSettings().baseName);
     if (!loadBase)
         return true;
     if (IoError e = engine.perekl(); e.failed()) {

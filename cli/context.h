@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/mainsettings.h"
 #include "shell/settings.h"
 
 namespace quorvel {
@@ -52,6 +53,9 @@ class CliContext {
     void println(const std::string& text) { print(text + "\n"); }
     // Reports an error (given in UTF-8) on standard error.
     void error(const std::string& utf8Message);
+
+    // The main window's options as the settings (with the overrides) hold them.
+    MainSettings mainSettings() const;
 
     // Applies the seed and the settings' base name to an engine, and loads
     // the active base. Reports a failure.

@@ -5,7 +5,6 @@
 #include "engine/engine.h"
 #include "engine/text/linebreaks.h"
 #include "engine/util/fileio.h"
-#include "shell/mainsettings.h"
 
 namespace quorvel {
 
@@ -79,26 +78,9 @@ bool takeIndex(CliContext& ctx, const std::string& name, int last, int& value) {
 } // namespace
 
 bool applyProcessingOptions(CliContext& ctx, Engine& engine) {
-    MainSettings settings;
-    settings.load(ctx.settings, ctx.dataFolder);
+    // The stored options; the others start at their defaults, as in the window.
     ProcessingOptions& o = engine.options();
-    o.mode.numbers = settings.stroki;
-    o.mode.manualChoice = settings.ruch;
-    o.mode.rememberChoices = settings.pampam;
-    o.mode.shortWords = settings.simm;
-    o.mode.collectChosen = settings.supp;
-    o.mode.twoWords = settings.dva_s;
-    o.mode.threeWords = settings.tri_s;
-    o.highlightSynonyms = settings.metam;
-    o.listWordsWithoutSynonyms = settings.sinons;
-    o.listWordsWithSynonyms = settings.sinons2;
-    o.templateSynonymsPanel = settings.shabb;
-    o.synonymWindowPanel = settings.sinrig;
-    o.removeLineBreaks = settings.enter;
-    o.realFormsOnly = settings.slovoformy;
-    o.keepFunctionWords = settings.sluzhebnye;
-    o.templateChars = {settings.simv1, settings.simv2, settings.simv3};
-    o.colours = {settings.kolbg, settings.kolfon, settings.koltxt};
+    o = ctx.mainSettings().processing;
 
     if (!takeSwitch(ctx, "--morpho", o.mode.morpho) ||
         !takeSwitch(ctx, "--simple", o.mode.simpleReplace) ||

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "cli/context.h"
-#include "shell/mainsettings.h"
 
 namespace quorvel {
 
@@ -13,10 +12,8 @@ TemplateInput readTemplateInput(CliContext& ctx, const std::string& fileOrDash) 
     if (!ctx.readInput(fileOrDash, text))
         return input;
     input.read = true;
-    MainSettings settings;
-    settings.load(ctx.settings, ctx.dataFolder);
     input.spin =
-        SpinTemplate::parse(text, {settings.simv1, settings.simv2, settings.simv3}, input.errors);
+        SpinTemplate::parse(text, ctx.mainSettings().processing.templateChars, input.errors);
     return input;
 }
 

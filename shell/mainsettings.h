@@ -2,63 +2,57 @@
 
 #include <string>
 
+#include "engine/options/processingoptions.h"
+#include "shell/settingstable.h"
+
 namespace quorvel {
 
 class Settings;
 
+// The pop-up notice options of the «Интерфейс» tab.
+struct NoticeOptions {
+    bool enabled = true;      // pop-up notices on
+    int position = 1;         // 0 left, 1 right, 2 centre
+    int background = 5;       // colour list index of the background
+    int text = 10;            // colour list index of the text
+    int seconds = 3;          // how long a pop-up stays
+    bool sound = true;        // sound with the pop-up
+    bool onClear = true;      // pop-up on clearing
+    bool onStart = true;      // pop-up at the start of processing
+    bool onEnd = true;        // pop-up at the end of processing
+    bool onModeChange = true; // pop-up on a change of mode
+};
+
 // The main window's options as the settings file keeps them (section
-// "nastroyki"); the defaults are those of a first start. Strings are
-// Windows-1251.
+// "nastroyki"); the defaults are those of a first start. Each field is
+// stored under the key its line in table() gives. Strings are Windows-1251.
 struct MainSettings {
-    bool supp = false;   // «Отбирать выбранные в sup.txt»
-    bool metam = false;  // «Выделять синонимы»
-    std::string putp;    // batch output folder; empty means the data folder
-    int zvuk = 3;        // melody after batch processing, index of "01".."05"
-    bool window = false; // main window maximised
+    // The processing options; the stored ones are listed in table(), the
+    // others start at their defaults in every run.
+    ProcessingOptions processing;
+    std::string batchOutputFolder; // batch output folder; the data folder by default
+    int batchMelody = 3;           // melody after batch processing, index of "01".."05"
+    bool playBatchMelody = true;   // play that melody after batch processing
+    bool maximised = false;        // main window maximised
     // Bounds when not maximised. The first start fits a 1280 x 800 screen with
     // the options whole and at least half the height for the page.
     int left = 0, top = 0, height = 760, width = 1240;
-    int polya = 56;               // height of the upper text area
-    int kolorm = 0;               // colour list index of the upper text
-    int f2 = 1;                   // font-size list index (size = index * 2 + 8)
-    std::string baza = "ru5.txt"; // active synonym base
-    bool stroki = true;           // «Синонимизировать числа»
-    bool zzvuk = true;            // play the melody after batch processing
-    bool mini = false;            // «Сворачивать в трей»
-    bool sinons = false;          // «Выписывать слова без синонимов»
-    bool sinons2 = false;         // «Выписывать слова с синонимами»
-    bool simm = true;    // «Обрабатывать слова менеее 3 символов»
-    bool pampam = false; // «Помнить выбранные»
-    bool enter = false;  // «Убирать переводы строки»
-    bool slovoformy = true; // «Только настоящие словоформы»
-    bool sluzhebnye = true; // «Не заменять служебные слова»
-    int perenoss = 2;       // word-wrap picture: above 2 wraps, else 2
-    bool copy = true;  // «Копировать в буфер слово при нажатии»
-    bool ruch = false; // «Ручной выбор синонимов»
-    bool avto = true;  // «Искать при старте» (update check)
-    std::string simv1 = "{", simv2 = "|", simv3 = "}"; // template characters
-    bool dva_s = true;                                 // «из двух слов »
-    bool tri_s = true;                                 // «из трех слов »
-    bool shabb = false;             // «Синонимы для шаблона» panel
-    bool sinrig = false;            // «Окно с синонимами» panel
-    bool memobold = false;          // upper text in bold
-    int shablon = 41;               // picture of the mode button
-    std::string kolbg = "#FFFFFF";  // page background
-    std::string kolfon = "#FFCC99"; // background of words without synonyms
-    std::string koltxt = "#000000"; // text colour of the page
-    bool pokaz1 = true;             // pop-up notices on
-    int pokaz2 = 1;                 // pop-up position: 0 left, 1 right, 2 centre
-    int pokaz3 = 5;                 // pop-up background colour index
-    int pokaz4 = 10;                // pop-up text colour index
-    int pokaz15 = 3;                // seconds a pop-up stays
-    bool pokaz10 = true;            // sound with the pop-up
-    bool pokaz11 = true;            // pop-up on clearing
-    bool pokaz12 = true;            // pop-up at the start of processing
-    bool pokaz13 = true;            // pop-up at the end of processing
-    bool pokaz14 = true;            // pop-up on a change of mode
-    int polyal = 200;               // width of the synonym side window (written only)
+    int upperTextHeight = 56;         // height of the upper text area
+    int upperTextColour = 0;          // colour list index of the upper text
+    int upperTextSize = 1;            // font-size list index (size = index * 2 + 8)
+    bool upperTextBold = false;       // upper text in bold
+    std::string baseName = "ru5.txt"; // active synonym base
+    bool minimiseToTray = false;      // «Сворачивать в трей»
+    bool copyClickedWord = true; // «Копировать в буфер слово при нажатии»
+    bool checkForUpdates = true;  // «Искать при старте»
+    int wordWrapPicture = 2;      // word-wrap picture: above 2 wraps, else 2
+    int modePicture = 41;         // picture of the mode button
+    NoticeOptions notices;        // pop-up notices
+    int synonymWindowWidth = 200; // width of the synonym side window (written only)
 
-    // Reads every key; dataFolder is the default of "putp".
+    // Every stored option of this object: key and field, in file order.
+    SettingsTable table();
+    // Reads every key; dataFolder is the default of the batch output folder.
     void load(const Settings& settings, const std::string& dataFolder);
     // Writes every key; the four bounds only when the window is not maximised.
     void save(Settings& settings) const;

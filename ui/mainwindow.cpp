@@ -112,7 +112,7 @@ void MainWindow::buildUi() {
     interfaceTab_->noticeLayout->addWidget(noticeSettings_);
     notice_ = new NoticeWindow(this, QString::fromStdString(data_.file("audio/snd.wav")));
     connect(noticeSettings_, &NoticeSettings::changed, this,
-            [this] { noticeSettings_->save(options_); });
+            [this] { noticeSettings_->save(options_.notices); });
     connect(noticeSettings_, &NoticeSettings::lookChanged, this,
             [this] { notify({QStringLiteral("Тест")}, false); });
     connect(servicesTab_, &ServicesTab::markupRequested, this, &MainWindow::insertMarkup);
@@ -127,13 +127,10 @@ void MainWindow::buildUi() {
 
     connect(basesTab_->baseSelector, &QComboBox::textActivated, this, &MainWindow::switchBase);
     connect(interfaceTab_->toTray, &QCheckBox::toggled, this, [this](bool on) {
-        options_.mini = on;
+        options_.minimiseToTray = on;
         if (tray_ && on && QSystemTrayIcon::isSystemTrayAvailable())
             tray_->show();
     });
-    for (QCheckBox* box : {interfaceTab_->wordsWithout, interfaceTab_->wordsWith,
-                           interfaceTab_->templatePanel, interfaceTab_->synonymPanel})
-        connect(box, &QCheckBox::toggled, this, &MainWindow::applySidePanels);
 }
 
 // Tab pages scroll rather than forcing their size on the window.
@@ -254,20 +251,13 @@ void MainWindow::updateBaseCaption() {
     basesTab_->pairsGroup->setTitle(fromCp1251(engine_.base().countCaption()));
 }
 
-void MainWindow::applySidePanels() {
-    options_.sinons = interfaceTab_->wordsWithout->isChecked();
-    options_.sinons2 = interfaceTab_->wordsWith->isChecked();
-    options_.shabb = interfaceTab_->templatePanel->isChecked();
-    options_.sinrig = interfaceTab_->synonymPanel->isChecked();
-}
-
 void MainWindow::applyUpperTextLook() {
     QFont font = upperText_->font();
-    font.setBold(options_.memobold);
-    font.setPointSize(options_.f2 * 2 + 8);
+    font.setBold(options_.upperTextBold);
+    font.setPointSize(options_.upperTextSize * 2 + 8);
     upperText_->setFont(font);
     const auto& colours = InterfaceTab::colourList();
-    const int index = qBound(0, options_.kolorm, static_cast<int>(colours.size()) - 1);
+    const int index = qBound(0, options_.upperTextColour, static_cast<int>(colours.size()) - 1);
     upperText_->setTextColor(colours[index]);
     QPalette palette = upperText_->palette();
     palette.setColor(QPalette::Text, colours[index]);
@@ -285,7 +275,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && options_.mini &&
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && options_.minimiseToTray &&
         QSystemTrayIcon::isSystemTrayAvailable()) {
         QTimer::singleShot(0, this, &QWidget::hide);
     }

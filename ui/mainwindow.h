@@ -12,6 +12,7 @@
 #include "shell/qt/runningmarker.h"
 #include "shell/settings.h"
 #include "ui/noticewindow.h"
+#include "ui/optionwidgets.h"
 
 class QAction;
 class QCheckBox;
@@ -200,10 +201,11 @@ class MainWindow : public QMainWindow {
 
     void startUp();
     void loadStartupLists();
+    std::vector<OptionWidget> processingWidgets();
+    std::vector<OptionWidget> windowOptionWidgets();
     void applyOptions();
     void collectOptions();
     void saveOnExit();
-    void applySidePanels();
     void applyUpperTextLook();
     void showIoError(const IoError& error);
 

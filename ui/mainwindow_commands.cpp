@@ -162,7 +162,7 @@ void MainWindow::clearAllWindows() {
     templateSynonyms_->clear();
     wordsWith_->clear();
     wordsWithout_->clear();
-    if (options_.pokaz11)
+    if (options_.notices.onClear)
         notify({QStringLiteral("Все окна очищены"), QStringLiteral("Cатистика сброшена")});
 }
 
@@ -188,7 +188,7 @@ void MainWindow::cutAll() {
 }
 
 void MainWindow::applyWordWrap() {
-    const bool wrap = options_.perenoss > 2;
+    const bool wrap = options_.wordWrapPicture > 2;
     upperText_->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     upperText_->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     if (wrapAction_)
@@ -196,7 +196,7 @@ void MainWindow::applyWordWrap() {
 }
 
 void MainWindow::toggleWordWrap() {
-    options_.perenoss = options_.perenoss > 2 ? 2 : 44;
+    options_.wordWrapPicture = options_.wordWrapPicture > 2 ? 2 : 44;
     applyWordWrap();
 }
 
@@ -326,9 +326,13 @@ void MainWindow::insertMarkup(const QString& kind, const QString& argument) {
 NoticeWindow::Look MainWindow::noticeLook() const {
     const auto& colours = InterfaceTab::colourList();
     auto colour = [&](int i) { return colours[qBound(0, i, int(colours.size()) - 1)]; };
-    return {options_.pokaz1,         static_cast<NoticeWindow::Position>(options_.pokaz2),
-            colour(options_.pokaz3), colour(options_.pokaz4),
-            options_.pokaz15,        options_.pokaz10};
+    const NoticeOptions& n = options_.notices;
+    return {n.enabled,
+            static_cast<NoticeWindow::Position>(n.position),
+            colour(n.background),
+            colour(n.text),
+            n.seconds,
+            n.sound};
 }
 
 void MainWindow::notify(const QStringList& lines, bool clearFirst) {

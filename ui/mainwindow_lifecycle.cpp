@@ -19,6 +19,7 @@
 #include "ui/closeprompt.h"
 #include "ui/mainwindow.h"
 #include "ui/modesmenu.h"
+#include "ui/optionwidgets.h"
 #include "ui/tabs/basestab.h"
 #include "ui/tabs/interfacetab.h"
 #include "ui/tabs/noticesettings.h"
@@ -51,7 +52,7 @@ void MainWindow::startUp() {
     undoText_ = upperText_->toPlainText();
 
     setStatusCaption(QStringLiteral("запускаюсь..."));
-    engine_.base().setName(options_.baza);
+    engine_.base().setName(options_.baseName);
     if (IoError e = engine_.perekl(); e.failed())
         showIoError(e);
     engine_.base().prepareLookups();
@@ -85,40 +86,60 @@ void MainWindow::loadStartupLists() {
         browserAddress_->addItems(fromCp1251(lines));
 }
 
+// The widgets of the options the engine reads, each with its field.
+std::vector<OptionWidget> MainWindow::processingWidgets() {
+    ProcessingOptions& p = options_.processing;
+    const SynonymsTab* s = synonymsTab_;
+    const InterfaceTab* i = interfaceTab_;
+    return {
+        {&p.mode.numbers, s->numbers},
+        {&p.mode.manualChoice, s->manualChoice},
+        {&p.mode.rememberChoices, s->rememberChosen},
+        {&p.mode.shortWords, s->shortWords},
+        {&p.mode.collectChosen, s->collectChosen},
+        {&p.mode.twoWords, s->twoWords},
+        {&p.mode.threeWords, s->threeWords},
+        {&p.mode.simpleReplace, s->simpleReplace},
+        {&p.mode.morpho, s->morpho},
+        {&p.findIndex, s->findCount},
+        {&p.replaceIndex, s->replaceStep},
+        {&p.excludeStopWords, stopWordsTab_->useStopWords},
+        {&p.highlightSynonyms, s->highlight},
+        {&p.swap, s->swap},
+        {&p.removeLineBreaks, s->dropLineBreaks},
+        {&p.realFormsOnly, s->realForms},
+        {&p.keepFunctionWords, s->keepFunctionWords},
+        {&p.templateChars.open, s->templateOpen},
+        {&p.templateChars.separator, s->templateSep},
+        {&p.templateChars.close, s->templateClose},
+        {&p.listWordsWithoutSynonyms, i->wordsWithout},
+        {&p.listWordsWithSynonyms, i->wordsWith},
+        {&p.templateSynonymsPanel, i->templatePanel},
+        {&p.synonymWindowPanel, i->synonymPanel},
+        {&p.colours.pageBackground, i->pageBackground},
+        {&p.colours.fieldBackground, i->fieldBackground},
+        {&p.colours.fieldText, i->fieldText},
+    };
+}
+
+// The widgets of the window's own options. Options without a widget here
+// (bounds, melody, pictures, notices) have their own code.
+std::vector<OptionWidget> MainWindow::windowOptionWidgets() {
+    const InterfaceTab* i = interfaceTab_;
+    return {
+        {&options_.minimiseToTray, i->toTray},      {&options_.copyClickedWord, i->copyOnClick},
+        {&options_.upperTextColour, i->fontColour}, {&options_.upperTextSize, i->fontSize},
+        {&options_.upperTextBold, i->bold},
+    };
+}
+
 // Puts the loaded options into the widgets.
 void MainWindow::applyOptions() {
     const MainSettings& o = options_;
-    SynonymsTab* s = synonymsTab_;
-    s->keepInSup->setChecked(o.supp);
-    s->highlight->setChecked(o.metam);
-    s->numbers->setChecked(o.stroki);
-    s->shortWords->setChecked(o.simm);
-    s->rememberChosen->setChecked(o.pampam);
-    s->dropLineBreaks->setChecked(o.enter);
-    s->realForms->setChecked(o.slovoformy);
-    s->keepFunctionWords->setChecked(o.sluzhebnye);
-    s->manualChoice->setChecked(o.ruch);
-    s->twoWords->setChecked(o.dva_s);
-    s->threeWords->setChecked(o.tri_s);
-    s->templateOpen->setText(fromCp1251(o.simv1));
-    s->templateSep->setText(fromCp1251(o.simv2));
-    s->templateClose->setText(fromCp1251(o.simv3));
+    showOptions(processingWidgets());
+    showOptions(windowOptionWidgets());
 
-    InterfaceTab* i = interfaceTab_;
-    i->toTray->setChecked(o.mini);
-    i->wordsWithout->setChecked(o.sinons);
-    i->wordsWith->setChecked(o.sinons2);
-    i->templatePanel->setChecked(o.shabb);
-    i->synonymPanel->setChecked(o.sinrig);
-    i->copyOnClick->setChecked(o.copy);
-    i->pageBackground->setText(fromCp1251(o.kolbg));
-    i->fieldBackground->setText(fromCp1251(o.kolfon));
-    i->fieldText->setText(fromCp1251(o.koltxt));
-    i->fontColour->setCurrentIndex(o.kolorm);
-    i->fontSize->setCurrentIndex(o.f2);
-    i->bold->setChecked(o.memobold);
-
-    const QString baseName = fromCp1251(o.baza);
+    const QString baseName = fromCp1251(o.baseName);
     const int item =
         basesTab_->baseSelector->findText(baseName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (item >= 0) {
@@ -126,62 +147,38 @@ void MainWindow::applyOptions() {
         basesTab_->baseSelector->setCurrentIndex(item);
     }
 
-    noticeSettings_->load(o);
+    noticeSettings_->load(o.notices);
     applyWordWrap();
     // The tick follows the options; the picture is the one last shown.
     modeIndicator_.optionsChanged(modeOptionsFromWidgets());
-    modeIndicator_.setPicture(o.shablon);
+    modeIndicator_.setPicture(o.modePicture);
     modesMenu_->show(modeIndicator_);
-    textSplitter_->setSizes({o.polya, qMax(100, o.height - o.polya)});
-    applySidePanels();
+    textSplitter_->setSizes({o.upperTextHeight, qMax(100, o.height - o.upperTextHeight)});
     applyUpperTextLook();
 }
 
 // Reads the widgets back into the options before they are saved.
 void MainWindow::collectOptions() {
     MainSettings& o = options_;
-    const SynonymsTab* s = synonymsTab_;
-    o.supp = s->keepInSup->isChecked();
-    o.metam = s->highlight->isChecked();
-    o.stroki = s->numbers->isChecked();
-    o.simm = s->shortWords->isChecked();
-    o.pampam = s->rememberChosen->isChecked();
-    o.enter = s->dropLineBreaks->isChecked();
-    o.slovoformy = s->realForms->isChecked();
-    o.sluzhebnye = s->keepFunctionWords->isChecked();
-    o.ruch = s->manualChoice->isChecked();
-    o.dva_s = s->twoWords->isChecked();
-    o.tri_s = s->threeWords->isChecked();
-    o.simv1 = toCp1251(s->templateOpen->text());
-    o.simv2 = toCp1251(s->templateSep->text());
-    o.simv3 = toCp1251(s->templateClose->text());
+    readOptions(processingWidgets());
+    readOptions(windowOptionWidgets());
+    noticeSettings_->save(o.notices);
+    o.baseName = engine_.base().name();
 
-    const InterfaceTab* i = interfaceTab_;
-    o.mini = i->toTray->isChecked();
-    o.copy = i->copyOnClick->isChecked();
-    o.kolbg = toCp1251(i->pageBackground->text());
-    o.kolfon = toCp1251(i->fieldBackground->text());
-    o.koltxt = toCp1251(i->fieldText->text());
-    o.kolorm = i->fontColour->currentIndex();
-    o.f2 = i->fontSize->currentIndex();
-    o.memobold = i->bold->isChecked();
-    noticeSettings_->save(o);
-    o.baza = engine_.base().name();
-
-    o.window = isMaximized();
-    if (!o.window) {
+    o.maximised = isMaximized();
+    if (!o.maximised) {
         o.left = x();
         o.top = y();
         o.height = height();
         o.width = width();
     }
-    o.polya = textSplitter_->sizes().value(0, o.polya);
-    o.polyal = synonymWindow_->width();
-    o.shablon = modeIndicator_.picture();
+    o.upperTextHeight = textSplitter_->sizes().value(0, o.upperTextHeight);
+    o.synonymWindowWidth = synonymWindow_->width();
+    o.modePicture = modeIndicator_.picture();
 }
 
 void MainWindow::showAsSaved() {
-    if (options_.window) {
+    if (options_.maximised) {
         showMaximized();
         return;
     }
@@ -204,7 +201,7 @@ void MainWindow::switchBase(const QString& name) {
         if (item >= 0)
             basesTab_->baseSelector->setCurrentIndex(item);
     }
-    options_.baza = engine_.base().name();
+    options_.baseName = engine_.base().name();
     engine_.base().prepareLookups();
     updateBaseCaption();
     progress_->setValue(0);

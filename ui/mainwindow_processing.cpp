@@ -121,7 +121,7 @@ void MainWindow::buildProcessingCommands() {
 
 QList<QCheckBox*> MainWindow::modeCheckBoxes() const {
     const SynonymsTab* s = synonymsTab_;
-    return {s->numbers,  s->manualChoice, s->rememberChosen, s->shortWords, s->keepInSup,
+    return {s->numbers,  s->manualChoice, s->rememberChosen, s->shortWords, s->collectChosen,
             s->twoWords, s->threeWords,   s->simpleReplace,  s->morpho};
 }
 
@@ -132,7 +132,7 @@ ModeOptions MainWindow::modeOptionsFromWidgets() const {
     m.manualChoice = s->manualChoice->isChecked();
     m.rememberChoices = s->rememberChosen->isChecked();
     m.shortWords = s->shortWords->isChecked();
-    m.collectChosen = s->keepInSup->isChecked();
+    m.collectChosen = s->collectChosen->isChecked();
     m.twoWords = s->twoWords->isChecked();
     m.threeWords = s->threeWords->isChecked();
     m.simpleReplace = s->simpleReplace->isChecked();
@@ -156,26 +156,11 @@ void MainWindow::showModeOptions(const ProcessingOptions& o) {
 // Copies what the widgets say into the options the engine reads. The junk
 // filter is bound to the engine directly by its own panel.
 void MainWindow::syncEngineOptions() {
+    readOptions(processingWidgets());
     ProcessingOptions& o = engine_.options();
-    o.mode = modeOptionsFromWidgets();
-    o.findIndex = synonymsTab_->findCount->currentIndex();
-    o.replaceIndex = synonymsTab_->replaceStep->currentIndex();
-    o.excludeStopWords = stopWordsTab_->useStopWords->isChecked();
-    o.highlightSynonyms = synonymsTab_->highlight->isChecked();
-    o.listWordsWithSynonyms = interfaceTab_->wordsWith->isChecked();
-    o.listWordsWithoutSynonyms = interfaceTab_->wordsWithout->isChecked();
-    o.templateSynonymsPanel = interfaceTab_->templatePanel->isChecked();
-    o.synonymWindowPanel = interfaceTab_->synonymPanel->isChecked();
-    o.swap = synonymsTab_->swap->isChecked();
-    o.removeLineBreaks = synonymsTab_->dropLineBreaks->isChecked();
-    o.realFormsOnly = synonymsTab_->realForms->isChecked();
-    o.keepFunctionWords = synonymsTab_->keepFunctionWords->isChecked();
-    o.templateChars = {toCp1251(synonymsTab_->templateOpen->text()),
-                       toCp1251(synonymsTab_->templateSep->text()),
-                       toCp1251(synonymsTab_->templateClose->text())};
-    o.colours = {toCp1251(interfaceTab_->pageBackground->text()),
-                 toCp1251(interfaceTab_->fieldBackground->text()),
-                 toCp1251(interfaceTab_->fieldText->text())};
+    const bool junkFilter = o.junkFilter;
+    o = options_.processing;
+    o.junkFilter = junkFilter;
     o.tagProtection = stopWordsTab_->tagProtection();
     std::vector<std::string> stopWords;
     for (int i = 0; i < stopWordsTab_->stopWords->count(); ++i)
@@ -189,7 +174,7 @@ void MainWindow::chooseMode(ProcessingMode mode) {
         modeIndicator_.chooseMode(mode, engine_.options(), engine_.base().name());
     showModeOptions(engine_.options());
     modesMenu_->show(modeIndicator_);
-    if (options_.pokaz14)
+    if (options_.notices.onModeChange)
         notify({fromCp1251(message)});
 }
 
@@ -255,7 +240,7 @@ void MainWindow::runProcessing() {
             havePrevious = true;
         }
     }
-    if (options_.pokaz12)
+    if (options_.notices.onStart)
         notify({QStringLiteral("Запущена обработка."), QStringLiteral("Пожалуйста ждите...")});
     setStatusCaption(QStringLiteral("идет подготовка к обработке"));
     setStatusCaption(QStringLiteral("идет обработка"));
@@ -282,7 +267,7 @@ void MainWindow::runProcessing() {
     showCreamUpperText();
     tabs_->setEnabled(true);
     setRunIdle();
-    if (options_.pokaz13 && !run.aborted)
+    if (options_.notices.onEnd && !run.aborted)
         notify(summaryLines(QStringLiteral("Обработка завершена")));
 }
 
@@ -316,7 +301,7 @@ void MainWindow::assembleResultText() {
 
     AssemblyInput input;
     input.removeLineBreaks = synonymsTab_->dropLineBreaks->isChecked();
-    input.collectChosen = synonymsTab_->keepInSup->isChecked();
+    input.collectChosen = synonymsTab_->collectChosen->isChecked();
     input.baseName = engine_.base().name();
     input.wordCount = statText(synonymsTab_, Stat::WordsInText).toLongLong();
     input.swapShown = statText(synonymsTab_, Stat::WordsSwapped).toLongLong();
@@ -385,7 +370,7 @@ void MainWindow::runTemplate() {
         return;
     }
     storeUndo();
-    if (options_.pokaz12)
+    if (options_.notices.onStart)
         notify({QStringLiteral("Запущена обработка текста для размножения")});
     setStatusCaption(QStringLiteral("идет подготовка к обработке"));
     setStatusCaption(QStringLiteral("идет обработка"));
@@ -401,7 +386,7 @@ void MainWindow::runTemplate() {
     setStatusCaption(QStringLiteral("подготовка шаблона с синонимами завершена"));
     showCreamUpperText();
     tabs_->setEnabled(true);
-    if (options_.pokaz13)
+    if (options_.notices.onEnd)
         notify(summaryLines(QStringLiteral("Готово...")));
 }
 

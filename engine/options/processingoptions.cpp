@@ -13,15 +13,15 @@ ModeOptions ModeOptions::all(bool on) {
 
 const std::vector<ModeOptionInfo>& modeOptionTable() {
     static const std::vector<ModeOptionInfo> table = {
-        {"Синонимизировать числа", "stroki", true, &ModeOptions::numbers},
-        {"Ручной выбор синонимов", "ruch", false, &ModeOptions::manualChoice},
-        {"Помнить выбранные", "pampam", false, &ModeOptions::rememberChoices},
-        {"Обрабатывать слова менеее 3 символов", "simm", true, &ModeOptions::shortWords},
-        {"Отбирать выбранные в sup.txt", "supp", false, &ModeOptions::collectChosen},
-        {"из двух слов ", "dva_s", true, &ModeOptions::twoWords},
-        {"из трех слов ", "tri_s", true, &ModeOptions::threeWords},
-        {"Простая замена", nullptr, true, &ModeOptions::simpleReplace},
-        {"Морфо", nullptr, true, &ModeOptions::morpho},
+        {"Синонимизировать числа", &ModeOptions::numbers},
+        {"Ручной выбор синонимов", &ModeOptions::manualChoice},
+        {"Помнить выбранные", &ModeOptions::rememberChoices},
+        {"Обрабатывать слова менеее 3 символов", &ModeOptions::shortWords},
+        {"Отбирать выбранные в sup.txt", &ModeOptions::collectChosen},
+        {"из двух слов ", &ModeOptions::twoWords},
+        {"из трех слов ", &ModeOptions::threeWords},
+        {"Простая замена", &ModeOptions::simpleReplace},
+        {"Морфо", &ModeOptions::morpho},
     };
     return table;
 }

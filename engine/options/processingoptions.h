@@ -26,11 +26,10 @@ struct ModeOptions {
     static ModeOptions all(bool on);
 };
 
-// One of the nine switches as the window shows and stores it.
+// One of the nine switches as the window shows it (the settings file's
+// keys are in the main settings table).
 struct ModeOptionInfo {
     const char* captionUtf8;  // the check box caption
-    const char* settingsKey;  // key in set.ini, nullptr when not stored
-    bool defaultValue;        // value when the key is missing (or design state)
     bool ModeOptions::*field; // where the value lives
 };
 
@@ -60,17 +59,17 @@ struct ProcessingOptions {
     int findIndex = 0;    // «Искать:», an index into findChoiceItems()
     int replaceIndex = 0; // «Заменять слова:», an index into replaceChoiceItems()
 
-    bool excludeStopWords = false;  // «Исключать стоп-слова»
-    bool junkFilter = false;        // «Автоотсев мусора»
-    bool highlightSynonyms = false; // «Выделять синонимы» (key metam)
-    bool listWordsWithSynonyms = false; // «Выписывать слова с синонимами» (sinons2)
-    bool listWordsWithoutSynonyms = false; // «Выписывать слова без синонимов» (sinons)
-    bool templateSynonymsPanel = false; // «Синонимы для шаблона» (shabb)
-    bool synonymWindowPanel = false;    // «Окно с синонимами» (sinrig)
+    bool excludeStopWords = false;      // «Исключать стоп-слова»
+    bool junkFilter = false;            // «Автоотсев мусора»
+    bool highlightSynonyms = false;     // «Выделять синонимы»
+    bool listWordsWithSynonyms = false; // «Выписывать слова с синонимами»
+    bool listWordsWithoutSynonyms = false; // «Выписывать слова без синонимов»
+    bool templateSynonymsPanel = false; // «Синонимы для шаблона»
+    bool synonymWindowPanel = false;    // «Окно с синонимами»
     bool swap = true;                   // «Обмен»
-    bool removeLineBreaks = false;      // «Убирать переводы строки» (enter)
-    bool realFormsOnly = true; // «Только настоящие словоформы» (slovoformy)
-    bool keepFunctionWords = true; // «Не заменять служебные слова» (sluzhebnye)
+    bool removeLineBreaks = false;      // «Убирать переводы строки»
+    bool realFormsOnly = true;          // «Только настоящие словоформы»
+    bool keepFunctionWords = true;      // «Не заменять служебные слова»
 
     TemplateChars templateChars;
     PageColours colours;

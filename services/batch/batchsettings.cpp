@@ -20,17 +20,17 @@ std::vector<std::string> melodyItems() {
     return {"01", "02", "03", "04", "05"};
 }
 
-std::string melodyFile(const std::string& dataFolder, int zvuk) {
+std::string melodyFile(const std::string& dataFolder, int melody) {
     const std::vector<std::string> items = melodyItems();
-    if (zvuk < 0 || zvuk >= static_cast<int>(items.size()))
-        zvuk = MainSettings{}.zvuk;
-    return dataFolder + "/audio/" + items[static_cast<size_t>(zvuk)] + ".wav";
+    if (melody < 0 || melody >= static_cast<int>(items.size()))
+        melody = MainSettings{}.batchMelody;
+    return dataFolder + "/audio/" + items[static_cast<size_t>(melody)] + ".wav";
 }
 
 std::optional<std::string> melodyAfterRun(const MainSettings& main, const std::string& dataFolder) {
-    if (!main.zzvuk)
+    if (!main.playBatchMelody)
         return std::nullopt;
-    return melodyFile(dataFolder, main.zvuk);
+    return melodyFile(dataFolder, main.batchMelody);
 }
 
 } // namespace quorvel

@@ -12,10 +12,10 @@ class Settings;
 struct MainSettings;
 
 // The batch window's own settings keys: its position (`left3`, `top3`) and
-// the output folder field (`papp`). The melody index `zvuk`, the melody
-// switch `zzvuk` and the copy of the output folder `putp` are main-window
-// keys (MainSettings): the window shows and updates them there, and copies
-// the output folder field into `putp` whenever it loses the focus.
+// the output folder field (`papp`). The melody index, the melody switch and
+// the copy of the output folder are main-window settings (MainSettings): the
+// window shows and updates them there, and copies the output folder field
+// into the main settings whenever it loses the focus.
 struct BatchSettings {
     WindowPosition position{"left3", "top3"};
     std::string papp; // output folder field, always ending with "/"
@@ -25,16 +25,16 @@ struct BatchSettings {
     void save(Settings& settings) const;
 };
 
-// The items of «Выберите мелодию»: "01" to "05"; `zvuk` is an index into
-// them.
+// The items of «Выберите мелодию»: "01" to "05"; the stored melody is an
+// index into them.
 std::vector<std::string> melodyItems();
 
 // The sound file of a melody item: dataFolder/audio/<item>.wav; an index
 // outside the list falls back to the default item "04".
-std::string melodyFile(const std::string& dataFolder, int zvuk);
+std::string melodyFile(const std::string& dataFolder, int melody);
 
 // The melody to play when a run ends, or nothing when «Проиграть мелодию
-// после обработки» (`zzvuk`) is off.
+// после обработки» is off.
 std::optional<std::string> melodyAfterRun(const MainSettings& main, const std::string& dataFolder);
 
 } // namespace quorvel

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -21,7 +20,7 @@
 
 #include "engine/text/cp1251.h"
 #include "engine/util/fileio.h"
-#include "tests/ui/recordingmessages.h"
+#include "tests/ui/windowfixture.h"
 #include "ui/bases/basespanel.h"
 #include "ui/bases/batchaddpanel.h"
 #include "ui/bases/bulkoperations.h"
@@ -66,40 +65,27 @@ QPoint pointOf(QTextEdit* edit, int index) {
 
 } // namespace
 
-class BasesUiTest : public QObject {
+class BasesUiTest : public QObject, protected test::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    test::RecordingMessages messages_;
-
-    QString dataPath() const { return dir_->filePath(QStringLiteral("data")); }
-    std::string dataFile(const char* name) const {
-        return (dataPath() + QLatin1Char('/') + QLatin1String(name)).toStdString();
-    }
-    // Writes a data file, given in UTF-8, in Windows-1251.
+    // Data files, given and read back in UTF-8, kept in Windows-1251.
     void writeData(const char* name, const char* utf8) {
-        QDir().mkpath(QFileInfo(QString::fromStdString(dataFile(name))).path());
-        QVERIFY(!writeFileAtomically(dataFile(name), cp1251::fromUtf8(utf8)).failed());
+        writeCp1251(QStringLiteral("data/") + QLatin1String(name), QString::fromUtf8(utf8));
     }
     QString readData(const char* name) const {
-        std::string bytes;
-        readFile(dataFile(name), bytes);
-        return QString::fromStdString(cp1251::toUtf8(bytes));
+        return readCp1251(QStringLiteral("data/") + QLatin1String(name));
     }
+    // A window large enough for the bases panels.
     MainWindow* open() {
-        auto* w = new MainWindow({DataFolder(dataPath().toStdString()),
-                                  dir_->filePath(QStringLiteral("zapusk.ini")), &messages_});
+        MainWindow* w = WindowFixture::open();
         w->resize(1000, 800);
         return w;
     }
     static QString caption(MainWindow* w) { return w->basesTab()->pairsGroup->title(); }
 
   private slots:
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        messages_ = {};
-    }
+    void init() { freshFolder(); }
 
     void addingPairsRewritesTheCountCaption() {
         MainWindow* w = open();
@@ -182,7 +168,7 @@ class BasesUiTest : public QObject {
         // «шифровальщик» adds the file's lines after the last line.
         writeData("add.txt", "первая\r\nвторая\r\n");
         w->setUpperText(u("текст"));
-        QVERIFY(panel->appendFileFrom(QString::fromStdString(dataFile("add.txt"))));
+        QVERIFY(panel->appendFileFrom(path(QStringLiteral("data/add.txt"))));
         QCOMPARE(w->upperText()->toPlainText(), u("текст\nпервая\nвторая"));
         QCOMPARE(w->undoText(), u("текст"));
         delete w;
@@ -237,7 +223,7 @@ class BasesUiTest : public QObject {
         writeData("baza/ru5.txt", "а|б\r\nв|г\r\nб|а\r\n");
         MainWindow* w = open();
         auto* bulk = w->findChild<BulkOperations*>();
-        w->options().pokaz1 = false; // message boxes instead of the pop-up
+        w->options().notices.enabled = false; // message boxes instead of the pop-up
         QTest::mouseClick(bulk->dedupButton(), Qt::LeftButton);
         QCOMPARE(messages_.infos, (QStringList{u("Удалено повторяющихся синонимов: 2"),
                                                u("Готово, в базе синонимов после чистки: 4")}));
@@ -245,7 +231,7 @@ class BasesUiTest : public QObject {
         QVERIFY(w->isEnabled());
 
         messages_ = {};
-        w->options().pokaz1 = true;
+        w->options().notices.enabled = true;
         w->engine().base().append({cp1251::fromUtf8("а"), cp1251::fromUtf8("б"), '|'});
         QTest::mouseClick(bulk->dedupButton(), Qt::LeftButton);
         QVERIFY(messages_.infos.isEmpty());
@@ -254,7 +240,7 @@ class BasesUiTest : public QObject {
                               u("В базе синонимов после чистки: 4")}));
 
         writeData("other.txt", "x|y\r\nб|а\r\nбез разделителя\r\n");
-        bulk->mergeFrom(QString::fromStdString(dataFile("other.txt")));
+        bulk->mergeFrom(path(QStringLiteral("data/other.txt")));
         QCOMPARE(messages_.infos.last(),
                  u("Синонимайзер :: объединение баз завершено, добавлено синонимов: 2"));
         QCOMPARE(w->engine().base().entries().back(), (BaseEntry{"y", "x", '|'}));
@@ -265,7 +251,7 @@ class BasesUiTest : public QObject {
                  u("Синонимайзер :: объединение баз завершено, новых синонимов недобавлено"));
 
         writeData("dict.txt", "Дом|здание,строение\r\n");
-        bulk->fileField()->setText(QString::fromStdString(dataFile("dict.txt")));
+        bulk->fileField()->setText(path(QStringLiteral("data/dict.txt")));
         bulk->secondSeparatorField()->setText(QStringLiteral(","));
         bulk->firstSeparatorField()->clear();
         QTest::mouseClick(bulk->convertButton(), Qt::LeftButton);
@@ -311,7 +297,7 @@ class BasesUiTest : public QObject {
         auto* editor = w->findChild<CorrectionEditor*>();
         editor->firstField(CorrectionTab::Fix)->setText(u("ая"));
         QTest::mouseClick(editor->addButton(CorrectionTab::Fix), Qt::LeftButton); // one field empty
-        QVERIFY(!fileExists(dataFile("ords/isp.txt")));
+        QVERIFY(!fileExists(file(QStringLiteral("data/ords/isp.txt"))));
         editor->secondField(CorrectionTab::Fix)->setText(u("ой"));
         QTest::mouseClick(editor->addButton(CorrectionTab::Fix), Qt::LeftButton);
         QCOMPARE(readData("ords/isp.txt"), u("ая ой\r\n"));

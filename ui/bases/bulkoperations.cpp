@@ -96,7 +96,7 @@ void BulkOperations::removeRepeats() {
     }
     if (!result.ran)
         return;
-    if (window_->options().pokaz1) {
+    if (window_->options().notices.enabled) {
         window_->notify(fromCp1251(result.noticeLines()));
         return;
     }

@@ -81,7 +81,26 @@ BatchWindow::BatchWindow(MainWindow* window)
     panel_ = new QWidget(this);
     auto* panelLayout = new QVBoxLayout(panel_);
     panelLayout->setContentsMargins(0, 0, 0, 0);
+    buildFileList(panelLayout);
+    panelLayout->addLayout(buildExtensionRow());
+    panelLayout->addWidget(buildOutputGroup());
+    panelLayout->addLayout(buildMelodyRow());
+    panelLayout->addLayout(buildLanguageRow());
+    layout->addWidget(panel_, 1);
 
+    layout->addWidget(buildTip());
+    layout->addLayout(buildCommandRow());
+    gauge_ = new QProgressBar(this);
+    gauge_->hide();
+    layout->addWidget(gauge_);
+    status_ = new QLabel(this);
+    layout->addWidget(status_);
+
+    resize(700, 560);
+}
+
+// The file list and its four buttons.
+void BatchWindow::buildFileList(QVBoxLayout* panelLayout) {
     list_ = new QPlainTextEdit(panel_);
     list_->setLineWrapMode(QPlainTextEdit::NoWrap);
     list_->viewport()->installEventFilter(this);
@@ -98,6 +117,25 @@ BatchWindow::BatchWindow(MainWindow* window)
     listButtons->addStretch(1);
     panelLayout->addLayout(listButtons);
 
+    connect(addFileButton, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getOpenFileName(
+            this, QString(), QString(),
+            QStringLiteral("TXT (*.txt);;HTML (*.html *.htm);;ALL (*)"));
+        if (!file.isEmpty())
+            addFile(file);
+    });
+    connect(addFolderButton, &QPushButton::clicked, this, [this] {
+        const QString folder =
+            QFileDialog::getExistingDirectory(this, QStringLiteral("Выберите папку"));
+        if (!folder.isEmpty())
+            addFolder(folder);
+    });
+    connect(removeButton, &QPushButton::clicked, this, &BatchWindow::removeSelection);
+    connect(removeAllButton, &QPushButton::clicked, this, &BatchWindow::removeAll);
+}
+
+// The extension switches of «Добавить папку».
+QHBoxLayout* BatchWindow::buildExtensionRow() {
     auto* extensionRow = new QHBoxLayout;
     const QStringList extensions{QStringLiteral("*.txt"), QStringLiteral("*.htm"),
                                  QStringLiteral("*.html"), QStringLiteral("*.php"),
@@ -109,8 +147,11 @@ BatchWindow::BatchWindow(MainWindow* window)
     }
     extensions_[0]->setChecked(ExtensionSwitches{}.txt);
     extensionRow->addStretch(1);
-    panelLayout->addLayout(extensionRow);
+    return extensionRow;
+}
 
+// Where the results go: beside the sources, over them, or into a folder.
+QGroupBox* BatchWindow::buildOutputGroup() {
     auto* output = new QGroupBox(panel_);
     auto* outputLayout = new QVBoxLayout(output);
     sameFolder_ = new QRadioButton(QStringLiteral("Добавить в ту же папку"), output);
@@ -127,24 +168,39 @@ BatchWindow::BatchWindow(MainWindow* window)
     auto* chooseButton = new QPushButton(QStringLiteral("Выбрать"), output);
     folderRow->addWidget(chooseButton);
     outputLayout->addLayout(folderRow);
-    panelLayout->addWidget(output);
+    connect(chooseButton, &QPushButton::clicked, this, &BatchWindow::chooseOutputFolder);
+    return output;
+}
 
+// The melody after a run; its choice and switch live in the main settings.
+QHBoxLayout* BatchWindow::buildMelodyRow() {
     auto* melodyRow = new QHBoxLayout;
     melodyRow->addWidget(new QLabel(QStringLiteral("Выберите мелодию"), panel_));
     melody_ = new QComboBox(panel_);
     melody_->addItems(fromCp1251(melodyItems()));
-    melody_->setCurrentIndex(MainSettings{}.zvuk);
+    melody_->setCurrentIndex(MainSettings{}.batchMelody);
     melodyRow->addWidget(melody_);
     auto* listen = new QToolButton(panel_);
     listen->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
     listen->setToolTip(QStringLiteral("Прослушать"));
     melodyRow->addWidget(listen);
     playMelody_ = new QCheckBox(QStringLiteral("Проиграть мелодию после обработки"), panel_);
-    playMelody_->setChecked(MainSettings{}.zzvuk);
+    playMelody_->setChecked(MainSettings{}.playBatchMelody);
     melodyRow->addWidget(playMelody_);
     melodyRow->addStretch(1);
-    panelLayout->addLayout(melodyRow);
 
+    connect(listen, &QToolButton::clicked, this, &BatchWindow::playChosenMelody);
+    connect(melody_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            main_->options().batchMelody = index;
+    });
+    connect(playMelody_, &QCheckBox::toggled, this,
+            [this](bool on) { main_->options().playBatchMelody = on; });
+    return melodyRow;
+}
+
+// The languages and the translator of «Перевести».
+QHBoxLayout* BatchWindow::buildLanguageRow() {
     auto* languageRow = new QHBoxLayout;
     languageRow->addWidget(new QLabel(QStringLiteral("Перевести с "), panel_));
     sourceLanguage_ = new QComboBox(panel_);
@@ -159,9 +215,11 @@ BatchWindow::BatchWindow(MainWindow* window)
     translator_->addItem(translatorCaption(TranslatorKind::Apertium));
     languageRow->addWidget(translator_);
     languageRow->addStretch(1);
-    panelLayout->addLayout(languageRow);
-    layout->addWidget(panel_, 1);
+    return languageRow;
+}
 
+// The closable tip about large files.
+QFrame* BatchWindow::buildTip() {
     tip_ = new QFrame(this);
     tip_->setFrameShape(QFrame::StyledPanel);
     auto* tipLayout = new QHBoxLayout(tip_);
@@ -175,8 +233,12 @@ BatchWindow::BatchWindow(MainWindow* window)
     closeTip->setText(QStringLiteral("X"));
     closeTip->setToolTip(QStringLiteral("Закрыть"));
     tipLayout->addWidget(closeTip, 0, Qt::AlignTop);
-    layout->addWidget(tip_);
+    connect(closeTip, &QToolButton::clicked, tip_, &QWidget::hide);
+    return tip_;
+}
 
+// The three run commands.
+QHBoxLayout* BatchWindow::buildCommandRow() {
     auto* commands = new QHBoxLayout;
     synonymize_ = new QPushButton(fromCp1251(batchtext::captionSynonymize()), this);
     template_ = new QPushButton(fromCp1251(batchtext::captionTemplate()), this);
@@ -186,43 +248,11 @@ BatchWindow::BatchWindow(MainWindow* window)
     commands->addWidget(translate_);
     client_ = new HttpClient(this);
     commands->addStretch(1);
-    layout->addLayout(commands);
 
-    gauge_ = new QProgressBar(this);
-    gauge_->hide();
-    layout->addWidget(gauge_);
-    status_ = new QLabel(this);
-    layout->addWidget(status_);
-
-    connect(addFileButton, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getOpenFileName(
-            this, QString(), QString(),
-            QStringLiteral("TXT (*.txt);;HTML (*.html *.htm);;ALL (*)"));
-        if (!file.isEmpty())
-            addFile(file);
-    });
-    connect(addFolderButton, &QPushButton::clicked, this, [this] {
-        const QString folder =
-            QFileDialog::getExistingDirectory(this, QStringLiteral("Выберите папку"));
-        if (!folder.isEmpty())
-            addFolder(folder);
-    });
-    connect(removeButton, &QPushButton::clicked, this, &BatchWindow::removeSelection);
-    connect(removeAllButton, &QPushButton::clicked, this, &BatchWindow::removeAll);
-    connect(chooseButton, &QPushButton::clicked, this, &BatchWindow::chooseOutputFolder);
-    connect(listen, &QToolButton::clicked, this, &BatchWindow::playChosenMelody);
-    connect(melody_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            main_->options().zvuk = index;
-    });
-    connect(playMelody_, &QCheckBox::toggled, this,
-            [this](bool on) { main_->options().zzvuk = on; });
-    connect(closeTip, &QToolButton::clicked, tip_, &QWidget::hide);
     connect(synonymize_, &QPushButton::clicked, this, [this] { run(BatchCommand::Synonymize); });
     connect(template_, &QPushButton::clicked, this, [this] { run(BatchCommand::Template); });
     connect(translate_, &QPushButton::clicked, this, &BatchWindow::translateFiles);
-
-    resize(700, 560);
+    return commands;
 }
 
 QRadioButton* BatchWindow::outputButton(OutputChoice choice) const {
@@ -253,11 +283,11 @@ void BatchWindow::loadSettings() {
     {
         // An unknown melody index stays stored until the user picks one.
         const QSignalBlocker blocker(melody_);
-        melody_->setCurrentIndex(options.zvuk >= 0 && options.zvuk < melody_->count()
-                                     ? options.zvuk
-                                     : MainSettings{}.zvuk);
+        melody_->setCurrentIndex(options.batchMelody >= 0 && options.batchMelody < melody_->count()
+                                     ? options.batchMelody
+                                     : MainSettings{}.batchMelody);
     }
-    playMelody_->setChecked(options.zzvuk);
+    playMelody_->setChecked(options.playBatchMelody);
 }
 
 void BatchWindow::saveSettings() {
@@ -450,9 +480,9 @@ void BatchWindow::playMelody(const std::string& file) {
 
 void BatchWindow::changeEvent(QEvent* event) {
     ServiceWindow::changeEvent(event);
-    // The main window keeps the last output folder in `putp`.
+    // The main window keeps the last output folder in its settings.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        main_->options().putp = toPath(folder_->text());
+        main_->options().batchOutputFolder = toPath(folder_->text());
 }
 
 bool BatchWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -10,6 +10,8 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -17,6 +19,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSoundEffect;
+class QVBoxLayout;
 
 namespace quorvel {
 class BatchTranslation;
@@ -86,6 +89,13 @@ class BatchWindow : public ServiceWindow {
   private:
     class Listener;
 
+    void buildFileList(QVBoxLayout* panelLayout);
+    QHBoxLayout* buildExtensionRow();
+    QGroupBox* buildOutputGroup();
+    QHBoxLayout* buildMelodyRow();
+    QHBoxLayout* buildLanguageRow();
+    QFrame* buildTip();
+    QHBoxLayout* buildCommandRow();
     void abortRun();
     void showIdle();
     OutputChoice outputChoice() const;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "shell/mainsettings.h"
+#include "ui/optionwidgets.h"
 #include "ui/tabs/interfacetab.h"
 
 namespace quorvel {
@@ -66,33 +67,24 @@ NoticeSettings::NoticeSettings(QWidget* parent) : QWidget(parent) {
     connect(seconds, &QSpinBox::valueChanged, this, &NoticeSettings::changed);
 }
 
-void NoticeSettings::load(const MainSettings& s) {
-    // Loading is not a change by the user: no test notice, no write-back.
-    const QSignalBlocker blocker(this);
-    enabled->setChecked(s.pokaz1);
-    group->setEnabled(s.pokaz1);
-    position->setCurrentIndex(s.pokaz2);
-    background->setCurrentIndex(s.pokaz3);
-    text->setCurrentIndex(s.pokaz4);
-    seconds->setValue(s.pokaz15);
-    sound->setChecked(s.pokaz10);
-    onClear->setChecked(s.pokaz11);
-    onStart->setChecked(s.pokaz12);
-    onEnd->setChecked(s.pokaz13);
-    onMode->setChecked(s.pokaz14);
+// The widget of each option.
+std::vector<OptionWidget> NoticeSettings::widgets(NoticeOptions& o) const {
+    return {{&o.enabled, enabled},    {&o.position, position}, {&o.background, background},
+            {&o.text, text},          {&o.seconds, seconds},   {&o.sound, sound},
+            {&o.onClear, onClear},    {&o.onStart, onStart},   {&o.onEnd, onEnd},
+            {&o.onModeChange, onMode}};
 }
 
-void NoticeSettings::save(MainSettings& s) const {
-    s.pokaz1 = enabled->isChecked();
-    s.pokaz2 = position->currentIndex();
-    s.pokaz3 = background->currentIndex();
-    s.pokaz4 = text->currentIndex();
-    s.pokaz15 = seconds->value();
-    s.pokaz10 = sound->isChecked();
-    s.pokaz11 = onClear->isChecked();
-    s.pokaz12 = onStart->isChecked();
-    s.pokaz13 = onEnd->isChecked();
-    s.pokaz14 = onMode->isChecked();
+void NoticeSettings::load(const NoticeOptions& options) {
+    // Loading is not a change by the user: no test notice, no write-back.
+    const QSignalBlocker blocker(this);
+    NoticeOptions shown = options;
+    showOptions(widgets(shown));
+    group->setEnabled(options.enabled);
+}
+
+void NoticeSettings::save(NoticeOptions& options) const {
+    readOptions(widgets(options));
 }
 
 } // namespace quorvel

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QGroupBox>
+#include <vector>
+
+#include "ui/optionwidgets.h"
 
 class QCheckBox;
 class QComboBox;
@@ -8,7 +11,7 @@ class QSpinBox;
 
 namespace quorvel {
 
-struct MainSettings;
+struct NoticeOptions;
 
 // The notice settings on the «Интерфейс» tab: whether notices show, where,
 // in which colours, for how long, with a sound, and on which occasions.
@@ -17,8 +20,9 @@ class NoticeSettings : public QWidget {
   public:
     explicit NoticeSettings(QWidget* parent);
 
-    void load(const MainSettings& settings);
-    void save(MainSettings& settings) const;
+    // Shows the options without taking it for a change by the user.
+    void load(const NoticeOptions& options);
+    void save(NoticeOptions& options) const;
 
     QCheckBox* enabled;    // «Показывать всплывающее окно»
     QGroupBox* group;      // disabled while notices are off
@@ -37,6 +41,9 @@ class NoticeSettings : public QWidget {
     void lookChanged();
     // Any setting changed.
     void changed();
+
+  private:
+    std::vector<OptionWidget> widgets(NoticeOptions& options) const;
 };
 
 } // namespace quorvel

@@ -29,7 +29,21 @@ QLineEdit* templateCharField(QWidget* parent, const QString& text) {
 
 SynonymsTab::SynonymsTab(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
+    layout->addWidget(buildOptions());
 
+    auto* more = new QVBoxLayout;
+    more->setSpacing(2);
+    more->addWidget(buildCombinations());
+    more->addLayout(buildLists());
+    more->addWidget(buildTemplateChars());
+    more->addStretch(1);
+    layout->addLayout(more);
+
+    layout->addWidget(buildStats(), 1);
+}
+
+// «Параметры обработки»: the switches, in columns of kOptionRows.
+QGroupBox* SynonymsTab::buildOptions() {
     auto* options = new QGroupBox(QStringLiteral("Параметры обработки"), this);
     auto* optionsLayout = new QGridLayout(options);
     optionsLayout->setVerticalSpacing(2);
@@ -45,7 +59,7 @@ SynonymsTab::SynonymsTab(QWidget* parent) : QWidget(parent) {
     manualChoice = check(QStringLiteral("Ручной выбор синонимов"), false);
     rememberChosen = check(QStringLiteral("Помнить выбранные"), false);
     shortWords = check(QStringLiteral("Обрабатывать слова менеее 3 символов"), true);
-    keepInSup = check(QStringLiteral("Отбирать выбранные в sup.txt"), false);
+    collectChosen = check(QStringLiteral("Отбирать выбранные в sup.txt"), false);
     simpleReplace = check(QStringLiteral("Простая замена"), true);
     morpho = check(QStringLiteral("Морфо"), true);
     highlight = check(QStringLiteral("Выделять синонимы"), false);
@@ -54,10 +68,11 @@ SynonymsTab::SynonymsTab(QWidget* parent) : QWidget(parent) {
     realForms = check(QStringLiteral("Только настоящие словоформы"), true);
     keepFunctionWords = check(QStringLiteral("Не заменять служебные слова"), true);
     optionsLayout->setRowStretch(kOptionRows, 1); // rows stay together at the top
-    layout->addWidget(options);
+    return options;
+}
 
-    auto* more = new QVBoxLayout;
-    more->setSpacing(2);
+// «Обрабатывать сочетания (медленно)»: two- and three-word phrases.
+QGroupBox* SynonymsTab::buildCombinations() {
     auto* combos = new QGroupBox(QStringLiteral("Обрабатывать сочетания (медленно)"), this);
     auto* combosLayout = new QHBoxLayout(combos);
     twoWords = new QCheckBox(QStringLiteral("из двух слов "), combos);
@@ -66,8 +81,11 @@ SynonymsTab::SynonymsTab(QWidget* parent) : QWidget(parent) {
     threeWords->setChecked(true);
     combosLayout->addWidget(twoWords);
     combosLayout->addWidget(threeWords);
-    more->addWidget(combos);
+    return combos;
+}
 
+// «Искать:» and «Заменять слова:».
+QFormLayout* SynonymsTab::buildLists() {
     auto* lists = new QFormLayout;
     findCount = new QComboBox(this);
     findCount->addItems({QStringLiteral("все синонимы"), QStringLiteral("один синоним"),
@@ -81,8 +99,11 @@ SynonymsTab::SynonymsTab(QWidget* parent) : QWidget(parent) {
                            QStringLiteral("через шесть"), QStringLiteral("случайное число")});
     lists->addRow(QStringLiteral("Искать:"), findCount);
     lists->addRow(QStringLiteral("Заменять слова:"), replaceStep);
-    more->addLayout(lists);
+    return lists;
+}
 
+// «Шаблон для размножения»: the three template characters.
+QGroupBox* SynonymsTab::buildTemplateChars() {
     auto* templ = new QGroupBox(QStringLiteral("Шаблон для размножения"), this);
     auto* templLayout = new QHBoxLayout(templ);
     templateOpen = templateCharField(templ, QStringLiteral("{"));
@@ -93,10 +114,11 @@ SynonymsTab::SynonymsTab(QWidget* parent) : QWidget(parent) {
     templLayout->addWidget(templateSep);
     templLayout->addWidget(new QLabel(QStringLiteral("синоним2"), templ));
     templLayout->addWidget(templateClose);
-    more->addWidget(templ);
-    more->addStretch(1);
-    layout->addLayout(more);
+    return templ;
+}
 
+// «Статистика»: the figures of the last run.
+QGroupBox* SynonymsTab::buildStats() {
     auto* stats = new QGroupBox(QStringLiteral("Статистика"), this);
     auto* statsLayout = new QFormLayout(stats);
     statsLayout->setVerticalSpacing(0);
@@ -115,7 +137,7 @@ SynonymsTab::SynonymsTab(QWidget* parent) : QWidget(parent) {
     statsLayout->insertRow(static_cast<int>(Stat::Difference) + 1,
                            QStringLiteral("Уникальность по шинглам"), uniqueness);
     resetStats();
-    layout->addWidget(stats, 1);
+    return stats;
 }
 
 void SynonymsTab::resetStats() {

@@ -6,6 +6,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 
@@ -27,8 +29,8 @@ class SynonymsTab : public QWidget {
     QCheckBox* manualChoice;   // «Ручной выбор синонимов»
     QCheckBox* rememberChosen; // «Помнить выбранные»
     QCheckBox* shortWords; // «Обрабатывать слова менеее 3 символов»
-    QCheckBox* keepInSup;  // «Отбирать выбранные в sup.txt»
-    QCheckBox* twoWords;   // «из двух слов »
+    QCheckBox* collectChosen;     // «Отбирать выбранные в sup.txt»
+    QCheckBox* twoWords;          // «из двух слов »
     QCheckBox* threeWords;        // «из трех слов »
     QCheckBox* highlight;         // «Выделять синонимы»
     QCheckBox* dropLineBreaks;    // «Убирать переводы строки»
@@ -47,6 +49,12 @@ class SynonymsTab : public QWidget {
     QLabel* uniqueness;
 
   private:
+    QGroupBox* buildOptions();
+    QGroupBox* buildCombinations();
+    QFormLayout* buildLists();
+    QGroupBox* buildTemplateChars();
+    QGroupBox* buildStats();
+
     QLabel* stats_[7];
 };
 
