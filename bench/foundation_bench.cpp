@@ -5,6 +5,7 @@
 #include "bench/support/benchdata.h"
 #include "engine/engine.h"
 #include "engine/text/cp1251.h"
+#include "tests/support/fullscanlookup.h"
 
 using namespace quorvel;
 
@@ -26,19 +27,6 @@ const SynonymBase& loadedBase() {
         return b;
     }();
     return base;
-}
-
-// The lookup as a plain forward scan, the way the base was searched before
-// it had an index.
-void fullScanLookup(const SynonymBase& base, const std::string& q, std::vector<std::string>& out) {
-    for (const BaseEntry& e : base.entries()) {
-        if (!e.isWholeWord())
-            continue;
-        if (q == e.left)
-            out.push_back(e.right);
-        if (q == e.right)
-            out.push_back(e.left);
-    }
 }
 
 void BM_Tokenize10MB(benchmark::State& state) {
@@ -87,7 +75,7 @@ void BM_WholeWordLookupFullScan(benchmark::State& state) {
     std::vector<std::string> out;
     for (auto _ : state) {
         out.clear();
-        fullScanLookup(base, word, out);
+        test::FullScanLookup().appendWholeWord(base, word, out);
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["candidates"] = static_cast<double>(out.size());

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <unordered_set>
 
-#include "bench/fullscanlookup.h"
 #include "bench/support/benchdata.h"
 #include "engine/engine.h"
 #include "engine/lists/endings.h"
@@ -18,6 +17,7 @@
 #include "engine/template/templatecommand.h"
 #include "engine/text/cp1251.h"
 #include "engine/util/random.h"
+#include "tests/support/fullscanlookup.h"
 
 using namespace quorvel;
 
@@ -144,8 +144,8 @@ Engine& engine() {
     return *e;
 }
 
-const bench::FullScanLookup& fullScan() {
-    static const bench::FullScanLookup lookup;
+const test::FullScanLookup& fullScan() {
+    static const test::FullScanLookup lookup;
     return lookup;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/basefile.h"
 #include "engine/base/synonymbase.h"
 #include "engine/util/random.h"
+#include "tests/support/fullscanlookup.h"
 #include "tests/support/tempdir.h"
 
 using namespace quorvel;
@@ -36,27 +37,13 @@ Words stem(const SynonymBase& base, const std::string& q) {
 // The lookups as a plain forward scan over the entries.
 Words scanWhole(const SynonymBase& base, const std::string& q) {
     Words out;
-    for (const BaseEntry& e : base.entries()) {
-        if (!e.isWholeWord())
-            continue;
-        if (q == e.left)
-            out.push_back(e.right);
-        if (q == e.right)
-            out.push_back(e.left);
-    }
+    test::FullScanLookup().appendWholeWord(base, q, out);
     return out;
 }
 
 Words scanStem(const SynonymBase& base, const std::string& q) {
     Words out;
-    for (const BaseEntry& e : base.entries()) {
-        if (!e.isStem())
-            continue;
-        if (q == e.right)
-            out.push_back(e.left);
-        else if (q == e.left)
-            out.push_back(e.right);
-    }
+    test::FullScanLookup().appendStems(base, q, out);
     return out;
 }
 
