@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "tests/support/shellrun.h"
 #include "tests/support/tempdir.h"
 
 using namespace quorvel;
@@ -41,13 +41,12 @@ class CliCase {
 
     // Runs quorvel-cli with just these arguments.
     std::string runBare(const std::string& args, int* exitCode = nullptr) const {
-        const std::string out = dir_.file("stdout.txt");
-        const std::string command = std::string(QUORVEL_CLI) + " --data '" + dir_.path() +
-                                    "' --seed 5 " + args + " > '" + out + "' 2>/dev/null";
-        const int status = std::system(command.c_str());
+        const test::ShellRun r =
+            test::runShell(std::string(QUORVEL_CLI) + " --data '" + dir_.path() + "' --seed 5 " +
+                           args + " 2>/dev/null");
         if (exitCode)
-            *exitCode = WEXITSTATUS(status);
-        return readText(out);
+            *exitCode = r.status;
+        return r.out;
     }
 
     std::string expected(const std::string& file) const { return readText(source_ + "/" + file); }

@@ -5,12 +5,11 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "engine/util/fileio.h"
 #include "shell/settings.h"
-#include "tests/ui/recordingmessages.h"
+#include "tests/ui/windowfixture.h"
 #include <QTextEdit>
 
 #include "ui/closeprompt.h"
@@ -21,36 +20,23 @@
 
 using namespace quorvel;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, protected test::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    test::RecordingMessages messages_;
-
-    QString dataPath() const { return dir_->filePath(QStringLiteral("data")); }
-    QString markerPath() const { return dir_->filePath(QStringLiteral("zapusk.ini")); }
-    std::string dataFile(const char* name) const {
-        return (dataPath() + QLatin1Char('/') + QLatin1String(name)).toStdString();
-    }
-    MainWindow* open() {
-        return new MainWindow({DataFolder(dataPath().toStdString()), markerPath(), &messages_});
-    }
+    QString markerPath() const { return path(QStringLiteral("zapusk.ini")); }
     int marker() const {
         return QSettings(markerPath(), QSettings::IniFormat).value("zapusk/zapusk").toInt();
     }
 
   private slots:
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        messages_ = {};
-    }
+    void init() { freshFolder(); }
 
     void firstStartCreatesTheDefaultBase() {
         MainWindow* w = open();
         QCOMPARE(w->windowTitle(), QStringLiteral("Quorvel :: готов к работе"));
         QCOMPARE(w->basesTab()->pairsGroup->title(), QStringLiteral("0  -  ru5.txt"));
-        QVERIFY(fileExists(dataFile("baza/ru5.txt")));
+        QVERIFY(fileExists(file(QStringLiteral("data/baza/ru5.txt"))));
         QVERIFY(messages_.warnings.isEmpty());
         QCOMPARE(marker(), 1);
         delete w;
@@ -83,9 +69,9 @@ class MainWindowTest : public QObject {
     }
 
     void yesWritesTheBaseAndTheSettings() {
-        QDir().mkpath(dataPath() + QStringLiteral("/baza"));
-        writeFileAtomically(dataFile("baza/rus.txt"), "a|b\r\nno separator\r\n");
-        writeFileAtomically(dataFile("set.ini"), "[nastroyki]\r\nbaza=rus.txt\r\nleft3=42\r\n");
+        writeCp1251(QStringLiteral("data/baza/rus.txt"), QStringLiteral("a|b\r\nno separator\r\n"));
+        writeCp1251(QStringLiteral("data/set.ini"),
+                    QStringLiteral("[nastroyki]\r\nbaza=rus.txt\r\nleft3=42\r\n"));
         QPointer<MainWindow> w = open();
         QCOMPARE(w->basesTab()->baseSelector->currentText(), QStringLiteral("rus.txt"));
         QCOMPARE(w->basesTab()->pairsGroup->title(), QStringLiteral("2  -  rus.txt"));
@@ -93,11 +79,9 @@ class MainWindowTest : public QObject {
         w->showClosePrompt();
         QTest::mouseClick(w->closePrompt()->yesButton(), Qt::LeftButton);
         QTRY_VERIFY(w.isNull()); // closed and destroyed
-        std::string bytes;
-        readFile(dataFile("baza/rus.txt"), bytes);
-        QCOMPARE(QByteArray::fromStdString(bytes), QByteArray("a|b\r\n"));
+        QCOMPARE(readCp1251(QStringLiteral("data/baza/rus.txt")), QStringLiteral("a|b\r\n"));
         Settings saved;
-        saved.load(dataFile("set.ini"));
+        saved.load(file(QStringLiteral("data/set.ini")));
         QCOMPARE(saved.readString("baza", ""), std::string("rus.txt"));
         QCOMPARE(saved.readInt("left3", 0), 42);
         QVERIFY(saved.has("pokaz15"));
@@ -105,19 +89,15 @@ class MainWindowTest : public QObject {
     }
 
     void switchingWritesBackOnlyAChangedBase() {
-        QDir().mkpath(dataPath() + QStringLiteral("/baza"));
-        writeFileAtomically(dataFile("baza/ru5.txt"), "x|y\n");
+        writeCp1251(QStringLiteral("data/baza/ru5.txt"), QStringLiteral("x|y\n"));
         MainWindow* w = open();
         w->switchBase(QStringLiteral("eng.txt"));
-        std::string bytes;
-        readFile(dataFile("baza/ru5.txt"), bytes);
-        QCOMPARE(QByteArray::fromStdString(bytes), QByteArray("x|y\n"));
+        QCOMPARE(readCp1251(QStringLiteral("data/baza/ru5.txt")), QStringLiteral("x|y\n"));
         QCOMPARE(w->basesTab()->pairsGroup->title(), QStringLiteral("0  -  eng.txt"));
 
         w->engine().base().append({"p", "q", '|'});
         w->switchBase(QStringLiteral("ru5.txt"));
-        readFile(dataFile("baza/eng.txt"), bytes);
-        QCOMPARE(QByteArray::fromStdString(bytes), QByteArray("p|q\r\n"));
+        QCOMPARE(readCp1251(QStringLiteral("data/baza/eng.txt")), QStringLiteral("p|q\r\n"));
         QCOMPARE(w->basesTab()->pairsGroup->title(), QStringLiteral("2  -  ru5.txt"));
         delete w;
     }
@@ -142,7 +122,7 @@ class MainWindowTest : public QObject {
 
     void plainTextFilesOpenAndSaveInWindows1251() {
         MainWindow* w = open();
-        const QString file = dir_->filePath(QStringLiteral("text"));
+        const QString file = path(QStringLiteral("text"));
         w->setUpperText(QStringLiteral("Съешь же\nещё"));
         QVERIFY(w->saveTextFile(file, 1));
         std::string bytes;
@@ -152,7 +132,7 @@ class MainWindowTest : public QObject {
         w->setUpperText(QString());
         QVERIFY(w->openTextFile(file + QStringLiteral(".txt")));
         QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("Съешь же\nещё"));
-        QVERIFY(!w->openTextFile(dir_->filePath(QStringLiteral("missing.txt"))));
+        QVERIFY(!w->openTextFile(path(QStringLiteral("missing.txt"))));
         QCOMPARE(messages_.errors.size(), 1);
         delete w;
     }

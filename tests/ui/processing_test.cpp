@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QWebEnginePage>
@@ -12,7 +11,7 @@
 
 #include "engine/util/fileio.h"
 #include "shell/qt/qtext.h"
-#include "tests/ui/recordingmessages.h"
+#include "tests/ui/windowfixture.h"
 #include "ui/mainwindow.h"
 #include "ui/modesmenu.h"
 #include "ui/tabs/synonymstab.h"
@@ -22,24 +21,10 @@
 using namespace quorvel;
 
 // Drives the main use of the window: a run, a choice in the page, «Готово».
-class ProcessingTest : public QObject {
+class ProcessingTest : public QObject, protected test::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    test::RecordingMessages messages_;
-
-    std::string dataFile(const char* name) const {
-        return (dir_->filePath(QStringLiteral("data/")) + QLatin1String(name)).toStdString();
-    }
-    void writeCp1251(const char* name, const QString& text) {
-        QDir().mkpath(QFileInfo(QString::fromStdString(dataFile(name))).path());
-        writeFileAtomically(dataFile(name), toCp1251(text));
-    }
-    MainWindow* open() {
-        return new MainWindow({DataFolder(dir_->filePath(QStringLiteral("data")).toStdString()),
-                               dir_->filePath(QStringLiteral("zapusk.ini")), &messages_});
-    }
     static QVariant runScript(QWebEnginePage* page, const QString& script) {
         QVariant answer;
         bool done = false;
@@ -87,10 +72,11 @@ class ProcessingTest : public QObject {
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        messages_ = {};
-        writeCp1251("baza/ru5.txt", QStringLiteral("красивые|прекрасные\r\nдом|здание\r\n"));
-        writeCp1251("set.ini", QStringLiteral("[nastroyki]\r\nsupp=1\r\npokaz1=0\r\n"));
+        freshFolder();
+        writeCp1251(QStringLiteral("data/baza/ru5.txt"),
+                    QStringLiteral("красивые|прекрасные\r\nдом|здание\r\n"));
+        writeCp1251(QStringLiteral("data/set.ini"),
+                    QStringLiteral("[nastroyki]\r\nsupp=1\r\npokaz1=0\r\n"));
     }
 
     void runChooseAndDone() {
@@ -123,9 +109,8 @@ class ProcessingTest : public QObject {
         QCOMPARE(w->windowTitle(),
                  QStringLiteral("Quorvel :: текст обработан и скопирован в буфер обмена"));
         QCOMPARE(w->undoText(), QStringLiteral("Красивые дома стоят."));
-        std::string sup;
-        readFile(dataFile("baza/sup.txt"), sup);
-        QCOMPARE(fromCp1251(sup), QStringLiteral("красив#прекрасн\r\n"));
+        QCOMPARE(readCp1251(QStringLiteral("data/baza/sup.txt")),
+                 QStringLiteral("красив#прекрасн\r\n"));
         QVERIFY(messages_.errors.isEmpty());
         delete w;
     }
@@ -156,7 +141,7 @@ class ProcessingTest : public QObject {
                 QApplication::clipboard()->setText(text);
                 w->pasteAll();
             } else {
-                const QString file = dir_->filePath(QStringLiteral("text.txt"));
+                const QString file = path(QStringLiteral("text.txt"));
                 writeFileAtomically(file.toStdString(), toCp1251(text));
                 QVERIFY(w->openTextFile(file));
             }
@@ -182,8 +167,8 @@ class ProcessingTest : public QObject {
         delete w;
 
         std::string windowPage;
-        readFile(dataFile("temp.html"), windowPage);
-        const QString data = dir_->filePath(QStringLiteral("data"));
+        readFile(file(QStringLiteral("data/temp.html")), windowPage);
+        const QString data = path(QStringLiteral("data"));
         QProcess page;
         page.start(
             QStringLiteral(QUORVEL_CLI),
@@ -196,7 +181,7 @@ class ProcessingTest : public QObject {
         QProcess assemble;
         assemble.start(QStringLiteral(QUORVEL_CLI),
                        {QStringLiteral("--data"), data, QStringLiteral("assemble"),
-                        QString::fromStdString(dataFile("temp.html"))});
+                        path(QStringLiteral("data/temp.html"))});
         QVERIFY(assemble.waitForFinished(30000));
         QCOMPARE(QString::fromUtf8(assemble.readAllStandardOutput())
                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
