@@ -88,9 +88,10 @@ class Engine {
     void requestAbort() { abortRequested_ = true; }
     void clearAbort() { abortRequested_ = false; }
 
-    // `slovo_rus`: appends a blank to text, hides protected markup behind
-    // placeholders and tokenizes it into the word table (text is left as
-    // tokenized, with ё turned into е).
+    // `slovo_rus` tokenizes a whole text (not to be confused with `slov_rus`
+    // in engine/tokenizer.h, the word under a click): appends a blank to
+    // text, hides protected markup behind placeholders and tokenizes it into
+    // the word table (text is left as tokenized, with ё turned into е).
     void slovo_rus(std::string& text);
 
     // `perekl`: loads the base named base().name().

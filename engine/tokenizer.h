@@ -24,7 +24,9 @@ struct TextCounters {
 void tokenize(std::string& text, RunTarget target, WordTable& table, TextCounters& counters,
               EngineHost& host);
 
-// `slov_rus`: the word that holds the character at clickPos (1-based), or
+// `slov_rus` finds the word under a click (not to be confused with
+// Engine::slovo_rus, which tokenizes a whole text): the word that holds the
+// character at clickPos (1-based), or
 // the one starting right after it when that character is no word
 // character. wordStart receives the position just before the word (0 when
 // the word starts the text).
