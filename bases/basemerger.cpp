@@ -43,7 +43,7 @@ MergeResult mergeBaseBytes(SynonymBase& base, std::string_view bytes, EngineHost
         progress.step(handled++);
         if (!splitJoinedLine(text, line) || index.contains(line.left, line.right, line.sep))
             return;
-        base.append(BaseEntry{line.right, line.left, line.sep});
+        base.append(line.right, line.left, line.sep);
         index.add(base.count() - 1);
         ++result.addedPairs;
     });

@@ -7,13 +7,15 @@ namespace {
 
 // Calls f(answer) for each matching entry in base order until f returns false.
 template <typename F> void forEachAnswer(const SynonymBase& base, std::string_view word, F&& f) {
-    for (const BaseEntry& e : base.entries()) {
-        const std::string* answer = nullptr;
+    for (const BaseEntryView e : base.entries()) {
+        std::string_view answer;
         if (e.right == word)
-            answer = &e.left;
+            answer = e.left;
         else if (e.left == word)
-            answer = &e.right;
-        if (answer && !f(*answer))
+            answer = e.right;
+        else
+            continue;
+        if (!f(answer))
             return;
     }
 }
@@ -24,8 +26,8 @@ std::vector<std::string> searchAnswers(const SynonymBase& base, std::string_view
     std::vector<std::string> out;
     if (word.empty())
         return out; // as «Поиск» with an empty word field: nothing happens
-    forEachAnswer(base, word, [&out](const std::string& a) {
-        out.push_back(a);
+    forEachAnswer(base, word, [&out](std::string_view a) {
+        out.emplace_back(a);
         return true;
     });
     return out;
@@ -42,10 +44,10 @@ BaseSearch::Step BaseSearch::next(const SynonymBase& base, std::string_view word
     if (word.empty())
         return step;
     size_t match = 0;
-    forEachAnswer(base, word, [&](const std::string& a) {
+    forEachAnswer(base, word, [&](std::string_view a) {
         if (match++ < position_)
             return true;
-        step.answer = a;
+        step.answer = std::string(a);
         ++position_;
         return false;
     });

@@ -1,5 +1,6 @@
 #include "bases/deduplicator.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_set>
 
@@ -45,10 +46,10 @@ DedupResult removeRepeats(SynonymBase& base, EngineHost& host) {
     // Only a pair with equal sides (x|x) asks whether its side stood in an
     // earlier pair, so only such sides are tracked.
     std::unordered_set<std::string_view, ViewHash> equalSides, keptEqualSides;
-    for (const BaseEntry& e : base.entries())
+    for (const BaseEntryView e : base.entries())
         if (e.left == e.right)
             equalSides.insert(e.left);
-    auto noteSide = [&](const std::string& side) {
+    auto noteSide = [&](std::string_view side) {
         if (!equalSides.empty() && equalSides.count(side))
             keptEqualSides.insert(side);
     };
@@ -56,7 +57,7 @@ DedupResult removeRepeats(SynonymBase& base, EngineHost& host) {
     std::vector<bool> keep(n, false);
     for (size_t i = 0; i < n; ++i) {
         progress.step(static_cast<long long>(i));
-        const BaseEntry& e = base.entry(i);
+        const BaseEntryView e = base.entry(i);
         const bool repeat = keptPairs.contains(e.left, e.right) ||
                             (e.left == e.right && keptEqualSides.count(e.left) > 0);
         if (repeat)
@@ -67,15 +68,11 @@ DedupResult removeRepeats(SynonymBase& base, EngineHost& host) {
         noteSide(e.right);
     }
 
-    std::vector<BaseEntry> survivors;
-    survivors.reserve(n);
-    for (size_t i = 0; i < n; ++i)
-        if (keep[i])
-            survivors.push_back(base.entry(i));
-    result.remainingPairs = survivors.size();
-    result.removedPairs = n - survivors.size();
+    const auto remaining = static_cast<size_t>(std::count(keep.begin(), keep.end(), true));
+    result.remainingPairs = remaining;
+    result.removedPairs = n - remaining;
     if (result.removedPairs > 0)
-        base.assign(std::move(survivors));
+        base.keepOnly(keep);
     progress.finish();
     return result;
 }

@@ -14,7 +14,7 @@ namespace {
 bool holdsPair(const SynonymBase& base, const std::string& first, const std::string& second,
                char sep) {
     bool found = false;
-    auto check = [&](const std::string& candidate) { found = found || candidate == second; };
+    auto check = [&](std::string_view candidate) { found = found || candidate == second; };
     if (sep == '|')
         base.forEachWholeWordCandidate(first, check);
     else

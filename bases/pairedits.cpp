@@ -11,7 +11,7 @@ bool splitJoinedLine(std::string_view line, BaseEntry& out) {
 std::optional<size_t> findPairHolding(const SynonymBase& base, std::string_view x,
                                       std::string_view y, std::optional<char> sep) {
     for (size_t i = 0; i < base.count(); ++i) {
-        const BaseEntry& e = base.entry(i);
+        const BaseEntryView e = base.entry(i);
         if (sep && e.sep != *sep)
             continue;
         if ((e.left == x && e.right == y) || (e.left == y && e.right == x))
@@ -23,7 +23,7 @@ std::optional<size_t> findPairHolding(const SynonymBase& base, std::string_view 
 void removeMovingLast(SynonymBase& base, size_t i) {
     const size_t last = base.count() - 1;
     if (i != last)
-        base.replace(i, base.entry(last));
+        base.replace(i, base.entry(last).toEntry());
     base.remove(last);
 }
 

@@ -43,7 +43,7 @@ void PairIndex::addAll() {
 void PairIndex::add(size_t i) {
     if ((used_ + 1) * 2 > slots_.size())
         grow();
-    const BaseEntry& e = base_.entry(i);
+    const BaseEntryView e = base_.entry(i);
     const uint64_t h = pairHash(e.left, e.right);
     const size_t mask = slots_.size() - 1;
     size_t at = h & mask;
@@ -62,7 +62,7 @@ bool PairIndex::find(std::string_view a, std::string_view b, Match&& m) const {
     for (size_t at = h & mask; slots_[at].entry != kEmpty; at = (at + 1) & mask) {
         if (slots_[at].hash != h)
             continue;
-        const BaseEntry& e = base_.entry(slots_[at].entry);
+        const BaseEntryView e = base_.entry(slots_[at].entry);
         if (((e.left == a && e.right == b) || (e.left == b && e.right == a)) && m(e))
             return true;
     }
@@ -70,11 +70,11 @@ bool PairIndex::find(std::string_view a, std::string_view b, Match&& m) const {
 }
 
 bool PairIndex::contains(std::string_view a, std::string_view b) const {
-    return find(a, b, [](const BaseEntry&) { return true; });
+    return find(a, b, [](const BaseEntryView&) { return true; });
 }
 
 bool PairIndex::contains(std::string_view a, std::string_view b, char sep) const {
-    return find(a, b, [sep](const BaseEntry& e) { return e.sep == sep; });
+    return find(a, b, [sep](const BaseEntryView& e) { return e.sep == sep; });
 }
 
 } // namespace quorvel

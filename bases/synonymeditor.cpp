@@ -19,13 +19,13 @@ void SynonymEditor::paravoz(const SynonymBase& base, std::string_view word) {
     if (!ending.empty() && ending.size() < word.size()) {
         stem_ = word.substr(0, word.size() - ending.size());
         // Both sides are tested, so an entry with equal sides is listed twice.
-        for (const BaseEntry& e : base.entries()) {
+        for (const BaseEntryView e : base.entries()) {
             if (!e.isStem())
                 continue;
             if (e.left == stem_)
-                stems_.push_back(e.right);
+                stems_.emplace_back(e.right);
             if (e.right == stem_)
-                stems_.push_back(e.left);
+                stems_.emplace_back(e.left);
         }
     }
     clearSelection();
@@ -33,13 +33,13 @@ void SynonymEditor::paravoz(const SynonymBase& base, std::string_view word) {
 
 void SynonymEditor::relist(const SynonymBase& base, bool wholeWordOnly) {
     synonyms_.clear();
-    for (const BaseEntry& e : base.entries()) {
+    for (const BaseEntryView e : base.entries()) {
         if (wholeWordOnly && !e.isWholeWord())
             continue;
         if (e.right == headWord_)
-            synonyms_.push_back(e.left);
+            synonyms_.emplace_back(e.left);
         else if (e.left == headWord_)
-            synonyms_.push_back(e.right);
+            synonyms_.emplace_back(e.right);
     }
     sortList(synonyms_);
 }
@@ -73,7 +73,7 @@ void SynonymEditor::execute(SynonymBase& base) {
         if (selected_.empty() || replacement_.empty())
             return;
         if (auto i = findPairHolding(base, headWord_, selected_)) {
-            BaseEntry e = base.entry(*i);
+            BaseEntry e = base.entry(*i).toEntry();
             if (e.left == headWord_ && e.right == selected_)
                 e.right = replacement_;
             else

@@ -19,7 +19,7 @@ constexpr size_t kPairs = 500000;
 std::vector<BaseEntry> entriesOf(const std::string& bytes) {
     SynonymBase base;
     base.loadFromBytes(bytes);
-    return base.entries();
+    return base.entryCopies();
 }
 
 // 450,000 generated pairs followed by 50,000 repeats of earlier ones, half

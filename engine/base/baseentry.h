@@ -29,4 +29,17 @@ struct BaseEntry {
     static bool split(std::string_view line, char preferred, char other, BaseEntry& out);
 };
 
+// A base entry as the base holds it: views of its text, valid until the base
+// changes. Copy it into a BaseEntry to keep it longer.
+struct BaseEntryView {
+    std::string_view left;
+    std::string_view right;
+    char sep = '|';
+
+    bool isWholeWord() const { return sep == '|'; }
+    bool isStem() const { return sep == '#'; }
+    std::string line() const { return std::string(left) + sep + std::string(right); }
+    BaseEntry toEntry() const { return {std::string(left), std::string(right), sep}; }
+};
+
 } // namespace quorvel

@@ -18,14 +18,17 @@ IoError BaseFolder::load(SynonymBase& base) const {
     std::string bytes;
     if (IoError e = readFile(path, bytes); e.failed())
         return e;
-    base.loadFromBytes(bytes);
+    base.adoptBytes(std::move(bytes));
     // What a write-back killed midway left beside the base goes now.
     removeStaleTemporaries(followLinks(path));
     return {};
 }
 
 IoError BaseFolder::writeBack(const SynonymBase& base) const {
-    return writeFileAtomically(pathOf(base.name()), base.toBytes());
+    return writeFileAtomically(pathOf(base.name()),
+                               [&base](const std::function<bool(std::string_view)>& write) {
+                                   return base.writeBytes(write);
+                               });
 }
 
 IoError BaseFolder::switchTo(SynonymBase& base, const std::string& newName) const {
@@ -44,7 +47,7 @@ IoError BaseFolder::switchTo(SynonymBase& base, const std::string& newName) cons
     if (IoError e = readFile(path, bytes); e.failed())
         return e;
     base.setName(newName);
-    base.loadFromBytes(bytes);
+    base.adoptBytes(std::move(bytes));
     return {};
 }
 

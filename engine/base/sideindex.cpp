@@ -25,8 +25,10 @@ void SideIndex::clear() {
 void SideIndex::reserve(size_t postings) {
     postings_.reserve(postings);
     next_.reserve(postings);
+    // Keys are fewer than postings (head words repeat): the table is sized
+    // for two keys in three postings at half load, and grows if need be.
     size_t want = 16;
-    while (want < postings * 2)
+    while (want < postings + postings / 2)
         want <<= 1;
     if (want > slots_.size()) {
         // Rehash into the bigger table.
@@ -40,7 +42,7 @@ void SideIndex::reserve(size_t postings) {
     }
 }
 
-SideIndex::Slot& SideIndex::slotFor(uint64_t h) {
+SideIndex::Slot& SideIndex::slotFor(uint32_t h) {
     for (size_t i = h & mask_;; i = (i + 1) & mask_) {
         Slot& s = slots_[i];
         if (s.first == kNone || s.hash == h)
@@ -55,7 +57,7 @@ void SideIndex::grow() {
 void SideIndex::add(std::string_view key, uint32_t posting) {
     if ((used_ + 1) * 2 > slots_.size())
         grow();
-    const uint64_t h = hash(key);
+    const uint32_t h = hash32(key);
     const auto index = static_cast<uint32_t>(postings_.size());
     postings_.push_back(posting);
     next_.push_back(kNone);

@@ -25,11 +25,11 @@ class SideIndex {
     void add(std::string_view key, uint32_t posting);
 
     // Calls f(posting) for every posting added under a key with the same
-    // hash as key, in the order they were added.
+    // 32-bit hash as key, in the order they were added.
     template <typename F> void forEach(std::string_view key, F&& f) const {
         if (slots_.empty())
             return;
-        const uint64_t h = hash(key);
+        const uint32_t h = hash32(key);
         for (size_t i = h & mask_;; i = (i + 1) & mask_) {
             const Slot& s = slots_[i];
             if (s.first == kNone)
@@ -43,17 +43,20 @@ class SideIndex {
     }
 
     static uint64_t hash(std::string_view key);
+    static uint32_t hash32(std::string_view key) { return static_cast<uint32_t>(hash(key)); }
 
   private:
     static constexpr uint32_t kNone = UINT32_MAX;
+    // A key's chain, under the low half of the key's hash (which is also
+    // where the slot lies, so the table can grow without the keys).
     struct Slot {
-        uint64_t hash = 0;
+        uint32_t hash = 0;
         uint32_t first = kNone;
         uint32_t last = kNone;
     };
 
     void grow();
-    Slot& slotFor(uint64_t h);
+    Slot& slotFor(uint32_t h);
 
     std::vector<Slot> slots_;
     size_t mask_ = 0;

@@ -21,54 +21,126 @@ bool BaseEntry::split(std::string_view line, char preferred, char other, BaseEnt
     return true;
 }
 
-void SynonymBase::loadFromBytes(std::string_view bytes) {
-    entries_.clear();
-    entries_.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    BaseEntry e;
-    forEachLine(bytes, [&](std::string_view line) {
-        if (BaseEntry::parse(line, e))
-            entries_.push_back(std::move(e));
+namespace {
+
+// Appended lines go into pieces of this size (or of one long line).
+constexpr size_t kPieceSize = size_t{1} << 20;
+
+// The separator of a base line and where it stands: the first "|" when the
+// line has one, else the first "#" (as BaseEntry::parse splits).
+size_t separatorOf(std::string_view line) {
+    const size_t bar = line.find('|');
+    return bar != std::string_view::npos ? bar : line.find('#');
+}
+
+} // namespace
+
+void SynonymBase::adoptBytes(std::string&& bytes) {
+    pieces_.clear();
+    spans_.clear();
+    lastPieceAppendable_ = false;
+    spans_.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    pieces_.push_back(std::move(bytes));
+    const std::string& text = pieces_.back();
+    const char* start = text.data();
+    forEachLine(text, [&](std::string_view line) {
+        const size_t sep = separatorOf(line);
+        if (sep == std::string_view::npos)
+            return;
+        spans_.push_back({static_cast<uint64_t>(line.data() - start), static_cast<uint32_t>(sep),
+                          static_cast<uint32_t>(line.size() - sep - 1)});
     });
     modified_ = false;
     indexStale_ = true;
 }
 
-std::string SynonymBase::toBytes() const {
-    size_t size = 0;
-    for (const BaseEntry& e : entries_)
-        size += e.left.size() + e.right.size() + 3;
-    std::string out;
-    out.reserve(size);
-    for (const BaseEntry& e : entries_) {
-        out += e.left;
-        out += e.sep;
-        out += e.right;
-        out += "\r\n";
-    }
+std::vector<BaseEntry> SynonymBase::entryCopies() const {
+    std::vector<BaseEntry> out;
+    out.reserve(count());
+    for (const BaseEntryView e : entries())
+        out.push_back(e.toEntry());
     return out;
 }
 
-void SynonymBase::append(BaseEntry entry) {
-    entries_.push_back(std::move(entry));
-    modified_ = true;
-    if (!indexStale_)
-        indexEntry(entries_.size() - 1);
+std::string SynonymBase::toBytes() const {
+    std::string out;
+    writeBytes([&out](std::string_view piece) {
+        out += piece;
+        return true;
+    });
+    return out;
 }
 
-void SynonymBase::replace(size_t i, BaseEntry entry) {
-    entries_[i] = std::move(entry);
+bool SynonymBase::writeBytes(const std::function<bool(std::string_view)>& write) const {
+    std::string buffer;
+    buffer.reserve(kPieceSize + 1024);
+    for (const BaseEntryView e : entries()) {
+        buffer += e.left;
+        buffer += e.sep;
+        buffer += e.right;
+        buffer += "\r\n";
+        if (buffer.size() >= kPieceSize) {
+            if (!write(buffer))
+                return false;
+            buffer.clear();
+        }
+    }
+    return buffer.empty() || write(buffer);
+}
+
+SynonymBase::Span SynonymBase::store(std::string_view left, std::string_view right, char sep) {
+    const size_t size = left.size() + 1 + right.size();
+    if (!lastPieceAppendable_ || lastPieceUsed_ + size > pieces_.back().size()) {
+        pieces_.emplace_back(std::max(kPieceSize, size), '\0');
+        lastPieceUsed_ = 0;
+        lastPieceAppendable_ = true;
+    }
+    char* at = pieces_.back().data() + lastPieceUsed_;
+    std::copy(left.begin(), left.end(), at);
+    at[left.size()] = sep;
+    std::copy(right.begin(), right.end(), at + left.size() + 1);
+    const Span span{(static_cast<uint64_t>(pieces_.size() - 1) << kOffsetBits) | lastPieceUsed_,
+                    static_cast<uint32_t>(left.size()), static_cast<uint32_t>(right.size())};
+    lastPieceUsed_ += size;
+    return span;
+}
+
+void SynonymBase::append(std::string_view left, std::string_view right, char sep) {
+    spans_.push_back(store(left, right, sep));
+    modified_ = true;
+    if (!indexStale_)
+        indexEntry(spans_.size() - 1);
+}
+
+void SynonymBase::replace(size_t i, const BaseEntry& entry) {
+    spans_[i] = store(entry.left, entry.right, entry.sep);
     modified_ = true;
     indexStale_ = true;
 }
 
 void SynonymBase::remove(size_t i) {
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+    spans_.erase(spans_.begin() + static_cast<std::ptrdiff_t>(i));
     modified_ = true;
     indexStale_ = true;
 }
 
-void SynonymBase::assign(std::vector<BaseEntry> entries) {
-    entries_ = std::move(entries);
+void SynonymBase::assign(const std::vector<BaseEntry>& entries) {
+    pieces_.clear();
+    spans_.clear();
+    lastPieceAppendable_ = false;
+    spans_.reserve(entries.size());
+    for (const BaseEntry& e : entries)
+        spans_.push_back(store(e.left, e.right, e.sep));
+    modified_ = true;
+    indexStale_ = true;
+}
+
+void SynonymBase::keepOnly(const std::vector<bool>& keep) {
+    size_t kept = 0;
+    for (size_t i = 0; i < spans_.size(); ++i)
+        if (keep[i])
+            spans_[kept++] = spans_[i];
+    spans_.resize(kept);
     modified_ = true;
     indexStale_ = true;
 }
@@ -78,7 +150,7 @@ void SynonymBase::clear() {
 }
 
 void SynonymBase::indexEntry(size_t i) const {
-    const BaseEntry& e = entries_[i];
+    const BaseEntryView e = entry(i);
     SideIndex& index = e.isWholeWord() ? wholeIndex_ : stemIndex_;
     index.add(e.left, SideIndex::posting(i, SideIndex::Left));
     // An entry with equal sides is looked at once per side by the scan for
@@ -93,25 +165,25 @@ void SynonymBase::ensureIndexed() const {
     wholeIndex_.clear();
     stemIndex_.clear();
     size_t whole = 0;
-    for (const BaseEntry& e : entries_)
+    for (const BaseEntryView e : entries())
         whole += e.isWholeWord();
     wholeIndex_.reserve(whole * 2);
-    stemIndex_.reserve((entries_.size() - whole) * 2);
-    for (size_t i = 0; i < entries_.size(); ++i)
+    stemIndex_.reserve((count() - whole) * 2);
+    for (size_t i = 0; i < count(); ++i)
         indexEntry(i);
     indexStale_ = false;
 }
 
 void SynonymBase::lookupWholeWord(std::string_view query, std::vector<std::string>& out) const {
-    forEachWholeWordCandidate(query, [&out](const std::string& c) { out.push_back(c); });
+    forEachWholeWordCandidate(query, [&out](std::string_view c) { out.emplace_back(c); });
 }
 
 void SynonymBase::lookupStem(std::string_view stem, std::vector<std::string>& out) const {
-    forEachStemCandidate(stem, [&out](const std::string& c) { out.push_back(c); });
+    forEachStemCandidate(stem, [&out](std::string_view c) { out.emplace_back(c); });
 }
 
 std::string SynonymBase::countCaption() const {
-    return std::to_string(entries_.size() * 2) + "  -  " + name_;
+    return std::to_string(count() * 2) + "  -  " + name_;
 }
 
 const std::vector<std::string>& baseSelectorItems() {

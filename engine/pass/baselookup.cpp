@@ -6,12 +6,12 @@ namespace quorvel {
 
 void BaseLookup::appendWholeWord(const SynonymBase& base, std::string_view query,
                                  std::vector<std::string>& out) const {
-    base.forEachWholeWordCandidate(query, [&out](const std::string& c) { out.push_back(c); });
+    base.forEachWholeWordCandidate(query, [&out](std::string_view c) { out.emplace_back(c); });
 }
 
 void BaseLookup::appendStems(const SynonymBase& base, std::string_view stem,
                              std::vector<std::string>& out) const {
-    base.forEachStemCandidate(stem, [&out](const std::string& c) { out.push_back(c); });
+    base.forEachStemCandidate(stem, [&out](std::string_view c) { out.emplace_back(c); });
 }
 
 const BaseLookup& BaseLookup::indexed() {

@@ -165,6 +165,11 @@ IoError checkReplaceable(const std::string& path) {
 }
 
 IoError writeFileAtomically(const std::string& path, std::string_view bytes) {
+    return writeFileAtomically(
+        path, [bytes](const std::function<bool(std::string_view)>& write) { return write(bytes); });
+}
+
+IoError writeFileAtomically(const std::string& path, const ContentWriter& content) {
     if (IoError e = checkReplaceable(path); e.failed())
         return e;
     const std::string target = followLinks(path);
@@ -177,7 +182,16 @@ IoError writeFileAtomically(const std::string& path, std::string_view bytes) {
     TempFile temp;
     if (IoError e = temp.create(target, replacing ? 0600 : 0666); e.failed())
         return {path, e.reason};
-    if (IoError e = temp.write(bytes); e.failed())
+    IoError failure;
+    const bool written = content([&](std::string_view piece) {
+        failure = temp.append(piece);
+        return !failure.failed();
+    });
+    if (failure.failed())
+        return {path, failure.reason};
+    if (!written)
+        return {path, std::strerror(EIO)};
+    if (IoError e = temp.write({}); e.failed())
         return {path, e.reason};
     if (replacing) {
         if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {

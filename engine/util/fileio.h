@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,11 @@ IoError readLines(const std::string& path, std::vector<std::string>& lines);
 // replaced: that is a "Permission denied" failure. Temporaries left by a
 // killed earlier write of the same file are removed.
 IoError writeFileAtomically(const std::string& path, std::string_view bytes);
+// The same for content made piece by piece, so that it is never whole in
+// memory: content calls write(piece) for each piece in order and gives up
+// when write returns false (a failed write).
+using ContentWriter = std::function<bool(const std::function<bool(std::string_view)>& write)>;
+IoError writeFileAtomically(const std::string& path, const ContentWriter& content);
 // The failure writeFileAtomically would meet at once (a read-only file, a
 // folder or a pipe at path), so that a long job can be refused before it
 // starts; none for a path that can be replaced or created.

@@ -91,9 +91,15 @@ IoError TempFile::create(const std::string& target, unsigned mode) {
     return {target, "no free name for a temporary file"};
 }
 
-IoError TempFile::write(std::string_view bytes) {
+IoError TempFile::append(std::string_view bytes) {
     if (!writeAll(fd_, bytes))
         return {path_, std::strerror(errno)};
+    return {};
+}
+
+IoError TempFile::write(std::string_view bytes) {
+    if (IoError e = append(bytes); e.failed())
+        return e;
     if (::fsync(fd_) != 0)
         return {path_, std::strerror(errno)};
     return {};

@@ -26,8 +26,10 @@ class TempFile {
     int fd() const { return fd_; }
     const std::string& path() const { return path_; }
 
-    // Writes all bytes and flushes them to the disk.
+    // Writes all bytes and flushes them (and all appended before) to the disk.
     IoError write(std::string_view bytes);
+    // Writes all bytes, leaving the flush to a later write.
+    IoError append(std::string_view bytes);
     // Renames the file over target; it is then no longer removed.
     IoError replace(const std::string& target);
 

@@ -91,7 +91,7 @@ TEST(RemoveRepeats, AgreesWithTheRuleOnRandomBases) {
         base.assign(entries);
         EngineHost host;
         removeRepeats(base, host);
-        ASSERT_EQ(base.entries(), referenceDedup(entries)) << "round " << round;
+        ASSERT_EQ(base.entryCopies(), referenceDedup(entries)) << "round " << round;
         // Nothing is left for a second run.
         EXPECT_EQ(removeRepeats(base, host).removedPairs, 0u);
     }

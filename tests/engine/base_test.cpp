@@ -114,6 +114,59 @@ TEST(SynonymBase, IndexAgreesWithTheScanAfterEveryKindOfChange) {
     EXPECT_TRUE(base.isModified());
 }
 
+// The entries live in the loaded file's bytes and in pieces of appended
+// text: every change must keep each entry's text, across piece boundaries
+// too (long sides fill a piece quickly), and the file bytes in order.
+TEST(SynonymBase, EntriesKeepTheirTextThroughEveryChange) {
+    Random random(11);
+    std::vector<BaseEntry> model = {{"a", "b", '|'}, {"x", "y|z", '|'}, {"s", "t", '#'}};
+    SynonymBase base;
+    base.loadFromBytes("a|b\r\nx|y|z\nno separator\r\ns#t");
+    auto side = [&] {
+        const int n = random.below(10) == 0 ? 150000 : random.between(0, 6);
+        return std::string(static_cast<size_t>(n), static_cast<char>('a' + random.below(26)));
+    };
+    for (int round = 0; round < 200; ++round) {
+        const BaseEntry e{side(), side(), random.below(2) ? '|' : '#'};
+        const int i = model.empty() ? 0 : random.below(static_cast<int>(model.size()));
+        switch (model.empty() ? 0 : random.below(5)) {
+        case 0:
+        case 1:
+            base.append(e);
+            model.push_back(e);
+            break;
+        case 2:
+            base.replace(static_cast<size_t>(i), e);
+            model[static_cast<size_t>(i)] = e;
+            break;
+        case 3:
+            base.remove(static_cast<size_t>(i));
+            model.erase(model.begin() + i);
+            break;
+        case 4: {
+            std::vector<bool> keep(model.size());
+            std::vector<BaseEntry> kept;
+            for (size_t k = 0; k < model.size(); ++k)
+                if ((keep[k] = random.below(4) != 0))
+                    kept.push_back(model[k]);
+            base.keepOnly(keep);
+            model = kept;
+            break;
+        }
+        }
+        ASSERT_EQ(base.entryCopies(), model) << "round " << round;
+    }
+    std::string bytes, written;
+    for (const BaseEntry& e : model)
+        bytes += e.line() + "\r\n";
+    EXPECT_EQ(base.toBytes(), bytes);
+    EXPECT_TRUE(base.writeBytes([&](std::string_view piece) {
+        written += piece;
+        return true;
+    }));
+    EXPECT_EQ(written, bytes);
+}
+
 TEST(SynonymBase, CountCaption) {
     SynonymBase base;
     EXPECT_EQ(base.countCaption(), "0  -  ru5.txt");

@@ -20,11 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     base.loadFromBytes(bytes);
     SynonymBase again;
     again.loadFromBytes(base.toBytes());
-    if (again.entries() != base.entries())
+    if (again.entryCopies() != base.entryCopies())
         std::abort();
     const std::string query = bytes.substr(0, bytes.find('\n'));
     size_t seen = 0;
-    base.forEachWholeWordCandidate(query, [&](const std::string&) { ++seen; });
+    base.forEachWholeWordCandidate(query, [&](std::string_view) { ++seen; });
     (void)seen;
     return 0;
 }

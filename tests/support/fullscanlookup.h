@@ -16,25 +16,25 @@ class FullScanLookup : public BaseLookup {
   public:
     void appendWholeWord(const SynonymBase& base, std::string_view query,
                          std::vector<std::string>& out) const override {
-        for (const BaseEntry& e : base.entries()) {
+        for (const BaseEntryView e : base.entries()) {
             if (!e.isWholeWord())
                 continue;
             if (query == e.left)
-                out.push_back(e.right);
+                out.emplace_back(e.right);
             if (query == e.right)
-                out.push_back(e.left);
+                out.emplace_back(e.left);
         }
     }
 
     void appendStems(const SynonymBase& base, std::string_view stem,
                      std::vector<std::string>& out) const override {
-        for (const BaseEntry& e : base.entries()) {
+        for (const BaseEntryView e : base.entries()) {
             if (!e.isStem())
                 continue;
             if (stem == e.right)
-                out.push_back(e.left);
+                out.emplace_back(e.left);
             else if (stem == e.left)
-                out.push_back(e.right);
+                out.emplace_back(e.right);
         }
     }
 };

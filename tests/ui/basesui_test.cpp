@@ -243,7 +243,7 @@ class BasesUiTest : public QObject, protected test::WindowFixture {
         bulk->mergeFrom(path(QStringLiteral("data/other.txt")));
         QCOMPARE(messages_.infos.last(),
                  u("Синонимайзер :: объединение баз завершено, добавлено синонимов: 2"));
-        QCOMPARE(w->engine().base().entries().back(), (BaseEntry{"y", "x", '|'}));
+        QCOMPARE(w->engine().base().entryCopies().back(), (BaseEntry{"y", "x", '|'}));
         QCOMPARE(caption(w), u("6  -  ru5.txt"));
         bulk->mergeFrom(QString());
         QCOMPARE(w->windowTitle(), u("Синонимайзер :: готов к работе"));
