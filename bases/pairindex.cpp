@@ -5,13 +5,13 @@
 
 namespace quorvel {
 
-uint64_t PairIndex::pairHash(std::string_view a, std::string_view b) {
+uint32_t PairIndex::pairHash(std::string_view a, std::string_view b) {
     // Symmetric in a and b, so that both orders land in the same chain.
     uint64_t h = SideIndex::hash(a) + SideIndex::hash(b);
     h ^= h >> 31;
     h *= 0x9E3779B97F4A7C15ull;
     h ^= h >> 29;
-    return h;
+    return static_cast<uint32_t>(h);
 }
 
 void PairIndex::grow() {
@@ -30,7 +30,7 @@ void PairIndex::grow() {
 }
 
 void PairIndex::reserve(size_t entries) {
-    while (slots_.size() < entries * 2)
+    while (full(entries))
         grow();
 }
 
@@ -41,10 +41,10 @@ void PairIndex::addAll() {
 }
 
 void PairIndex::add(size_t i) {
-    if ((used_ + 1) * 2 > slots_.size())
+    if (full(used_ + 1))
         grow();
     const BaseEntryView e = base_.entry(i);
-    const uint64_t h = pairHash(e.left, e.right);
+    const uint32_t h = pairHash(e.left, e.right);
     const size_t mask = slots_.size() - 1;
     size_t at = h & mask;
     while (slots_[at].entry != kEmpty)
@@ -57,7 +57,7 @@ template <typename Match>
 bool PairIndex::find(std::string_view a, std::string_view b, Match&& m) const {
     if (slots_.empty())
         return false;
-    const uint64_t h = pairHash(a, b);
+    const uint32_t h = pairHash(a, b);
     const size_t mask = slots_.size() - 1;
     for (size_t at = h & mask; slots_[at].entry != kEmpty; at = (at + 1) & mask) {
         if (slots_[at].hash != h)

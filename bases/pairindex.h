@@ -31,15 +31,19 @@ class PairIndex {
     bool contains(std::string_view a, std::string_view b, char sep) const;
 
   private:
-    static uint64_t pairHash(std::string_view a, std::string_view b);
+    static uint32_t pairHash(std::string_view a, std::string_view b);
     template <typename Match> bool find(std::string_view a, std::string_view b, Match&& m) const;
     void grow();
 
     static constexpr uint32_t kEmpty = UINT32_MAX;
+    // The low half of the pair's hash, which also places the slot (so the
+    // table grows without the entries' text), and the entry number.
     struct Slot {
-        uint64_t hash = 0;
+        uint32_t hash = 0;
         uint32_t entry = kEmpty;
     };
+    // Grown when more than three slots in four are taken.
+    bool full(size_t entries) const { return entries * 4 > slots_.size() * 3; }
 
     const SynonymBase& base_;
     std::vector<Slot> slots_;

@@ -48,6 +48,11 @@ class CliContext {
     // Writes a page: with --cp1251 the characters the code page lacks
     // become HTML character references, so the page keeps them.
     void printPage(const std::string& page);
+    // Writes a page handed over piece by piece as printPage would write it
+    // whole; finishPage() writes what a last piece held back (a character
+    // carried in the engine's text that the next piece completes).
+    void printPagePiece(std::string_view piece);
+    void finishPage();
     // Characters written as '?' because --cp1251 cannot hold them.
     size_t unheldCharacters() const { return unheld_; }
     void println(const std::string& text) { print(text + "\n"); }
@@ -67,6 +72,7 @@ class CliContext {
     std::ostream& out_;
     std::ostream& err_;
     size_t unheld_ = 0;
+    std::string pageTail_;
 };
 
 // Parses a whole decimal number: digits only, no sign, no blanks, no

@@ -17,9 +17,9 @@ constexpr size_t kPumpEvery = 256;
 
 class PageBuilder {
   public:
-    PageBuilder(Engine& engine, std::string& body)
+    PageBuilder(Engine& engine, std::string& body, const BodyWriter* write)
         : engine_(engine), options_(engine.options()), words_(engine.words()),
-          target_(engine.runTarget()), body_(body) {}
+          target_(engine.runTarget()), body_(body), write_(write) {}
 
     bool build();
 
@@ -44,12 +44,16 @@ class PageBuilder {
     void showStatistics();
     // Puts protected markup back into what this build appended.
     void restoreProtectedMarkup(size_t start);
+    bool restoresMarkup() const;
+    // Hands what this build appended to the writer, if there is one.
+    void flush(size_t start);
 
     Engine& engine_;
     const ProcessingOptions& options_;
     WordTable& words_;
     const RunTarget target_;
     std::string& body_;
+    const BodyWriter* write_;
     std::string pending_;
     bool prevConsumed_ = false; // the previous word was written, not held back
     bool heldBack_ = false;     // the previous word waits to come back as the next one's P
@@ -60,6 +64,7 @@ bool PageBuilder::build() {
     sobmen(engine_);
     const size_t start = body_.size();
     pending_.clear();
+    const bool streams = write_ && !restoresMarkup();
     EngineHost& host = engine_.host();
     const bool progress = drivesProgress(target_);
     const size_t count = words_.count();
@@ -78,6 +83,8 @@ bool PageBuilder::build() {
         if (token.empty())
             continue; // absorbed by a combination
         if (r % kPumpEvery == 0) {
+            if (streams)
+                flush(start);
             if (progress)
                 host.setProgress(static_cast<long long>(r));
             host.pumpEvents();
@@ -93,7 +100,15 @@ bool PageBuilder::build() {
         host.setProgress(0);
     showStatistics();
     restoreProtectedMarkup(start);
+    flush(start);
     return true;
+}
+
+void PageBuilder::flush(size_t start) {
+    if (!write_ || body_.size() == start)
+        return;
+    (*write_)(std::string_view(body_).substr(start));
+    body_.resize(start);
 }
 
 bool PageBuilder::isWordToken(size_t i) const {
@@ -246,10 +261,14 @@ void PageBuilder::showStatistics() {
     host.setStatusSection(1, w1251("Найдено с синонимами: ") + std::to_string(state.foundCount));
 }
 
-void PageBuilder::restoreProtectedMarkup(size_t start) {
+bool PageBuilder::restoresMarkup() const {
     const TagProtectionSettings& tags = options_.tagProtection;
+    return (tags.fromList || tags.ownTags) && engine_.fragments().count() != 0;
+}
+
+void PageBuilder::restoreProtectedMarkup(size_t start) {
     const ProtectedFragments& fragments = engine_.fragments();
-    if (!(tags.fromList || tags.ownTags) || fragments.count() == 0)
+    if (!restoresMarkup())
         return;
     std::string built = body_.substr(start);
     if (isTemplate()) {
@@ -279,7 +298,11 @@ void PageBuilder::restoreProtectedMarkup(size_t start) {
 } // namespace
 
 bool sglavnaya(Engine& engine, std::string& body) {
-    return PageBuilder(engine, body).build();
+    return PageBuilder(engine, body, nullptr).build();
+}
+
+bool sglavnaya(Engine& engine, std::string& body, const BodyWriter& write) {
+    return PageBuilder(engine, body, &write).build();
 }
 
 } // namespace quorvel

@@ -10,8 +10,11 @@
 
 namespace quorvel {
 
-PageRunResult processingRun(Engine& engine, const std::string& upperText,
-                            const std::vector<FormElement>* previousPage) {
+namespace {
+
+// The run; with a writer the page goes to it piece by piece.
+PageRunResult run(Engine& engine, const std::string& upperText,
+                  const std::vector<FormElement>* previousPage, const BodyWriter* write) {
     PageRunResult result;
     engine.setRunError({});
     if (IoError e = engine.zagrusrec(); e.failed()) {
@@ -49,15 +52,33 @@ PageRunResult processingRun(Engine& engine, const std::string& upperText,
     // Double quotes are tokens of their own; the page builder marks them.
     std::string text = withCrLf(upperText);
     engine.slovo_rus(text);
-    sglavnaya(engine, result.page);
-
-    result.page += pageFooter();
-    result.page += "\r\n";
+    if (write) {
+        (*write)(result.page);
+        result.page.clear();
+        sglavnaya(engine, result.page, *write);
+        (*write)(pageFooter() + "\r\n");
+    } else {
+        sglavnaya(engine, result.page);
+        result.page += pageFooter();
+        result.page += "\r\n";
+    }
     host.setStat(Stat::CharsBefore, std::to_string(engine.counters().nonBlankCount));
     result.aborted = engine.abortRequested();
     result.error = engine.runError();
     engine.requestAbort();
     return result;
+}
+
+} // namespace
+
+PageRunResult processingRun(Engine& engine, const std::string& upperText,
+                            const std::vector<FormElement>* previousPage) {
+    return run(engine, upperText, previousPage, nullptr);
+}
+
+PageRunResult processingRun(Engine& engine, const std::string& upperText, const BodyWriter& write,
+                            const std::vector<FormElement>* previousPage) {
+    return run(engine, upperText, previousPage, &write);
 }
 
 IoError writePageFile(const Engine& engine, const std::string& page) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/page/pagebuilder.h"
 #include "engine/pass/passstate.h"
 #include "engine/util/fileio.h"
 
@@ -27,6 +28,12 @@ struct PageRunResult {
 // window through the engine's host; the stop flag is raised again at the end, as the idle run
 // button expects.
 PageRunResult processingRun(Engine& engine, const std::string& upperText,
+                            const std::vector<FormElement>* previousPage = nullptr);
+
+// The same run, the page handed to write piece by piece as it is built
+// (header, body, footer) instead of kept whole: result.page stays empty.
+// A run that fails midway has written the pieces before the failure.
+PageRunResult processingRun(Engine& engine, const std::string& upperText, const BodyWriter& write,
                             const std::vector<FormElement>* previousPage = nullptr);
 
 // Writes a page to "temp.html" in the data folder.

@@ -3,6 +3,7 @@
 #include "engine/page/choicelist.h"
 #include "engine/page/processingrun.h"
 #include "engine/page/swap.h"
+#include "engine/text/cp1251.h"
 #include "engine/text/search.h"
 #include "tests/engine/support/enginekit.h"
 
@@ -125,6 +126,32 @@ TEST(Page, ProtectedMarkupComesBackInsideAField) {
     const std::vector<PageElement> form = readForm(r.page);
     ASSERT_EQ(form.size(), 1u);
     EXPECT_EQ(form[0].value, cp("см. <a href=\"x\">ссылка</a> тут"));
+}
+
+// A page written piece by piece as it is built is the page built whole,
+// with and without protected markup to put back (which keeps it whole).
+TEST(Page, WrittenInPiecesItIsThePageBuiltWhole) {
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += i % 5 ? "кот ссылка дом, " : "<a href=\"x\">ссылка</a> 中 \r\n";
+    for (const bool protect : {false, true}) {
+        EngineKit whole({"ссылка|линк", "кот|кошак"}), pieces({"ссылка|линк", "кот|кошак"});
+        for (EngineKit* kit : {&whole, &pieces}) {
+            kit->engine.tagProtection().ownTags = protect;
+            kit->engine.tagProtection().ownLines = {"<a"};
+        }
+        const std::string input = cp1251::fromUtf8Carrying(text);
+        const PageRunResult expected = processingRun(whole.engine, input);
+        std::string written;
+        size_t calls = 0;
+        const PageRunResult r = processingRun(pieces.engine, input, [&](std::string_view piece) {
+            written += piece;
+            ++calls;
+        });
+        EXPECT_TRUE(r.page.empty());
+        EXPECT_EQ(written, expected.page) << "protect " << protect;
+        EXPECT_GT(calls, protect ? 2u : 10u);
+    }
 }
 
 TEST(Page, StatisticsAndCounters) {
