@@ -10,7 +10,7 @@ namespace quorvel {
 namespace {
 
 // Caches are dropped whole when they grow past this many entries.
-constexpr size_t kCacheLimit = 200000;
+constexpr size_t kCacheLimit = 2000000;
 // A stem scan looks at this many forms at most, and keeps this many lexemes.
 constexpr int kStemScanLimit = 4000;
 constexpr size_t kStemLexemeLimit = 12;
@@ -195,10 +195,10 @@ int Inflector::casePriority(const Tag& reading) const {
 }
 
 const std::vector<Parse>& Inflector::parsesOf(std::string_view word) {
+    if (auto known = parses_.find(word); known != parses_.end())
+        return known->second;
     bound(parses_);
-    auto [it, fresh] = parses_.try_emplace(std::string(word));
-    if (!fresh)
-        return it->second;
+    const auto it = parses_.try_emplace(std::string(word)).first;
     // Abbreviations, initials and proper names are never a word's reading
     // here: they would turn «в» into «век» and «свободу» into a patronymic.
     prepare();
@@ -247,10 +247,11 @@ std::vector<std::string> Inflector::inflectWord(std::string_view source, std::st
 }
 
 const std::vector<uint32_t>& Inflector::stemLexemes(std::string_view stem) {
+    if (auto known = stems_.find(stem); known != stems_.end())
+        return known->second;
     bound(stems_);
-    auto [it, fresh] = stems_.try_emplace(std::string(stem));
-    std::vector<uint32_t>& lexemes = it->second;
-    if (!fresh || stem.empty())
+    std::vector<uint32_t>& lexemes = stems_.try_emplace(std::string(stem)).first->second;
+    if (stem.empty())
         return lexemes;
     static const std::unordered_set<std::string> endings(endingTable().begin(),
                                                          endingTable().end());

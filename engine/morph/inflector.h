@@ -71,8 +71,17 @@ class Inflector {
     std::vector<int> topCase_;   // per grammeme: its case under CAse, or itself
     bool ready_ = false;
 
-    std::unordered_map<std::string, std::vector<uint32_t>> stems_;
-    std::unordered_map<std::string, std::vector<Parse>> parses_;
+    // Hashes text of any string type, so that a cache is asked without
+    // copying the word into a string.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    template <typename T>
+    using TextCache = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
+
+    TextCache<std::vector<uint32_t>> stems_;
+    TextCache<std::vector<Parse>> parses_;
     std::unordered_map<uint32_t, Tag> parts_;
     std::vector<Parse> scratch_;
 };

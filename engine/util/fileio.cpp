@@ -117,6 +117,40 @@ IoError readToEnd(const std::string& path, int fd, std::string& bytes) {
 
 } // namespace
 
+IoError forEachLineOfFile(const std::string& path,
+                          const std::function<void(std::string_view line)>& f) {
+    int fd = -1;
+    struct stat st {};
+    if (IoError e = openRegularFile(path, O_RDONLY, fd, st); e.failed())
+        return e;
+    constexpr size_t kBlock = size_t{1} << 20;
+    std::string block; // a block read, after what the last one left of its last line
+    for (;;) {
+        const size_t kept = block.size();
+        block.resize(kept + kBlock);
+        const ssize_t n = ::read(fd, block.data() + kept, kBlock);
+        if (n < 0) {
+            block.resize(kept);
+            if (errno == EINTR)
+                continue;
+            IoError e = systemError(path);
+            ::close(fd);
+            return e;
+        }
+        block.resize(kept + static_cast<size_t>(n));
+        if (n == 0)
+            break;
+        const size_t end = block.rfind('\n');
+        if (end == std::string::npos)
+            continue;
+        forEachLine(std::string_view(block).substr(0, end + 1), f);
+        block.erase(0, end + 1);
+    }
+    ::close(fd);
+    forEachLine(block, f);
+    return {};
+}
+
 IoError readFile(const std::string& path, std::string& bytes) {
     bytes.clear();
     int fd = -1;

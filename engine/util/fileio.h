@@ -64,6 +64,12 @@ template <typename F> void forEachLine(std::string_view text, F&& f) {
     }
 }
 
+// Reads a file as readFile does, but a block at a time, calling f(line) for
+// every line (same rules as forEachLine), so that a big file is never whole
+// in memory.
+IoError forEachLineOfFile(const std::string& path,
+                          const std::function<void(std::string_view line)>& f);
+
 // Reads a file as lines; a missing file gives no lines and no error.
 IoError readLines(const std::string& path, std::vector<std::string>& lines);
 

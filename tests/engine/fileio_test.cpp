@@ -121,6 +121,7 @@ TEST(OddFiles, PipesAndDevicesAreRefusedWithoutWaiting) {
         std::vector<std::string> lines;
         EXPECT_EQ(readFile(path, bytes).reason, kNotRegularFile);
         EXPECT_EQ(readLines(path, lines).reason, kNotRegularFile);
+        EXPECT_EQ(forEachLineOfFile(path, [](std::string_view) {}).reason, kNotRegularFile);
         EXPECT_EQ(touchFile(path).reason, kNotRegularFile);
         EXPECT_EQ(appendLine(path, "x").reason, kNotRegularFile);
         EXPECT_EQ(writeFileAtomically(path, "x").reason, kNotRegularFile);
@@ -130,6 +131,24 @@ TEST(OddFiles, PipesAndDevicesAreRefusedWithoutWaiting) {
         SynonymBase base;
         base.setName(name);
         EXPECT_EQ(BaseFolder(dir.path()).load(base).reason, kNotRegularFile);
+    }
+}
+
+// Read a block at a time, a file gives the lines it gives read whole, also
+// where a block ends inside a line.
+TEST(BlockReading, GivesTheLinesOfTheWholeFile) {
+    TempDir dir;
+    std::string bytes;
+    for (int i = 0; bytes.size() < 3 * (size_t{1} << 20); ++i)
+        bytes += std::string(static_cast<size_t>(i % 97), 'x') + (i % 3 ? "\r\n" : "\n");
+    for (const std::string& text : {bytes + "last\r", bytes + "\r\n", std::string()}) {
+        ASSERT_FALSE(writeFileAtomically(dir.file("big.txt"), text).failed());
+        std::vector<std::string> expected, got;
+        forEachLine(text, [&](std::string_view line) { expected.emplace_back(line); });
+        ASSERT_FALSE(forEachLineOfFile(dir.file("big.txt"), [&](std::string_view line) {
+                         got.emplace_back(line);
+                     }).failed());
+        EXPECT_EQ(got, expected);
     }
 }
 
