@@ -14,7 +14,7 @@ int runPage(CliContext& ctx) {
     std::string text;
     if (int code = prepareTextCommand(ctx, engine, "page", text); code != 0)
         return code;
-    const PageRunResult result = processingRun(engine, text);
+    const PageRunResult result = engine.processingRun(text);
     if (result.error.failed()) {
         ctx.error("cannot read or write " + result.error.path + ": " + result.error.reason);
         return 1;

@@ -1,12 +1,12 @@
 #include "engine/page/pagebuilder.h"
 
-#include "engine/engine.h"
-#include "engine/page/htmlescape.h"
+#include "engine/enginestate.h"
 #include "engine/page/pageformat.h"
 #include "engine/page/swap.h"
 #include "engine/pass/sinon.h"
 #include "engine/spintax/templatemarks.h"
 #include "engine/text/cp1251.h"
+#include "engine/text/htmlescape.h"
 #include "engine/text/search.h"
 
 namespace quorvel {
@@ -17,7 +17,7 @@ constexpr size_t kPumpEvery = 256;
 
 class PageBuilder {
   public:
-    PageBuilder(Engine& engine, std::string& body)
+    PageBuilder(EngineState& engine, std::string& body)
         : engine_(engine), options_(engine.options()), words_(engine.words()),
           target_(engine.runTarget()), body_(body) {}
 
@@ -45,7 +45,7 @@ class PageBuilder {
     // Puts protected markup back into what this build appended.
     void restoreProtectedMarkup(size_t start);
 
-    Engine& engine_;
+    EngineState& engine_;
     const ProcessingOptions& options_;
     WordTable& words_;
     const RunTarget target_;
@@ -278,7 +278,7 @@ void PageBuilder::restoreProtectedMarkup(size_t start) {
 
 } // namespace
 
-bool sglavnaya(Engine& engine, std::string& body) {
+bool sglavnaya(EngineState& engine, std::string& body) {
     return PageBuilder(engine, body).build();
 }
 

@@ -4,7 +4,7 @@
 
 namespace quorvel {
 
-class Engine;
+class EngineState;
 
 // `sglavnaya`: the page builder. Runs the word swap, then walks the word
 // table and calls the pass for every word, gathering plain text between
@@ -14,6 +14,6 @@ class Engine;
 // and puts protected markup back. The body is appended to out. Returns
 // false, leaving out as it was, when the stop flag (or a failure inside the
 // pass) ended the build early: nothing of such a build is kept.
-bool sglavnaya(Engine& engine, std::string& out);
+bool sglavnaya(EngineState& engine, std::string& out);
 
 } // namespace quorvel

@@ -1,6 +1,6 @@
 #include "engine/page/processingrun.h"
 
-#include "engine/engine.h"
+#include "engine/enginestate.h"
 #include "engine/page/pagebuilder.h"
 #include "engine/page/pageformat.h"
 #include "engine/pass/sinon.h"
@@ -10,7 +10,7 @@
 
 namespace quorvel {
 
-PageRunResult processingRun(Engine& engine, const std::string& upperText,
+PageRunResult processingRun(EngineState& engine, const std::string& upperText,
                             const std::vector<FormElement>* previousPage) {
     PageRunResult result;
     engine.setRunError({});
@@ -60,7 +60,7 @@ PageRunResult processingRun(Engine& engine, const std::string& upperText,
     return result;
 }
 
-IoError writePageFile(const Engine& engine, const std::string& page) {
+IoError writePageFile(const EngineState& engine, const std::string& page) {
     // The file is Windows-1251: characters it cannot hold go in as
     // character references, which the browser shows as themselves.
     return writeFileAtomically(engine.dataPath("temp.html"), cp1251::toCp1251Bytes(page, true));

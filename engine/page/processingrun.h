@@ -8,7 +8,7 @@
 
 namespace quorvel {
 
-class Engine;
+class EngineState;
 
 // What a processing run hands back to the window.
 struct PageRunResult {
@@ -26,10 +26,10 @@ struct PageRunResult {
 // Line breaks may be CR LF or a bare LF (which is given its CR). Statistics reach the
 // window through the engine's host; the stop flag is raised again at the end, as the idle run
 // button expects.
-PageRunResult processingRun(Engine& engine, const std::string& upperText,
+PageRunResult processingRun(EngineState& engine, const std::string& upperText,
                             const std::vector<FormElement>* previousPage = nullptr);
 
 // Writes a page to "temp.html" in the data folder.
-IoError writePageFile(const Engine& engine, const std::string& page);
+IoError writePageFile(const EngineState& engine, const std::string& page);
 
 } // namespace quorvel
