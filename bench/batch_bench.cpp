@@ -69,8 +69,7 @@ void BM_BatchThousandFiles(benchmark::State& state) {
     const BatchData& data = batchData();
     Engine engine(data.folder + "/data");
     engine.random().setSeed(1);
-    engine.base().setName("bench.txt");
-    engine.perekl();
+    engine.loadBase("bench.txt");
     const auto command = state.range(0) ? BatchCommand::Template : BatchCommand::Synonymize;
     EngineLineProcessor processor(engine, command);
     BatchRunner runner(engine, processor);

@@ -32,12 +32,10 @@ const SynonymBase& loadedBase() {
 void BM_Tokenize10MB(benchmark::State& state) {
     const std::string text = bench::russianText(10u << 20);
     Engine engine("/nonexistent");
-    engine.setRunTarget(RunTarget::Page);
     for (auto _ : state) {
         std::string copy = text;
-        engine.counters() = {};
-        engine.slovo_rus(copy);
-        benchmark::DoNotOptimize(engine.words().count());
+        engine.resetCounters();
+        benchmark::DoNotOptimize(engine.slovo_rus(copy, RunTarget::Page).count());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
     state.counters["tokens"] = static_cast<double>(engine.words().count());

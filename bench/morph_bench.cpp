@@ -47,17 +47,19 @@ const std::string& text() {
 void BM_PageWithDefaultData(benchmark::State& state) {
     const bool on = state.range(0) != 0;
     Engine engine(dataFolder());
-    engine.base().setName("rus.txt");
-    if (engine.perekl().failed() || !std::filesystem::exists(dataFolder() + "/morph.bin")) {
+    if (engine.loadBase("rus.txt").failed() ||
+        !std::filesystem::exists(dataFolder() + "/morph.bin")) {
         state.SkipWithError("no prepared data beside the benchmark (make data)");
         return;
     }
-    engine.options().realFormsOnly = on;
-    engine.options().keepFunctionWords = on;
+    ProcessingOptions options = engine.options();
+    options.realFormsOnly = on;
+    options.keepFunctionWords = on;
+    engine.setOptions(options);
     const double before = residentMegabytes();
     for (auto _ : state) {
         engine.random().setSeed(1);
-        const PageRunResult r = processingRun(engine, text());
+        const PageRunResult r = engine.processingRun(text());
         benchmark::DoNotOptimize(r.page.size());
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kWords));

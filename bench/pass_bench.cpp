@@ -136,7 +136,7 @@ Engine& engine() {
     static Engine* e = [] {
         auto* engine = new Engine(dataFolder());
         engine->random().setSeed(1);
-        engine->base().loadFromBytes(baseFor(fullText()));
+        engine->editableBase().loadFromBytes(baseFor(fullText()));
         std::vector<std::string> warm;
         engine->base().lookupWholeWord("x", warm);
         return engine;
@@ -162,7 +162,7 @@ void BM_Page(benchmark::State& state, size_t words, const BaseLookup* lookup) {
     e.setBaseLookup(lookup);
     size_t bytes = 0;
     for (auto _ : state) {
-        const PageRunResult r = processingRun(e, text);
+        const PageRunResult r = e.processingRun(text);
         bytes = r.page.size();
         benchmark::DoNotOptimize(bytes);
     }
@@ -176,7 +176,7 @@ void BM_Template(benchmark::State& state, size_t words, const BaseLookup* lookup
     Engine& e = engine();
     e.setBaseLookup(lookup);
     for (auto _ : state) {
-        const TemplateRunResult r = templateCommand(e, text);
+        const TemplateRunResult r = e.templateCommand(text);
         benchmark::DoNotOptimize(r.text.size());
     }
     reportWords(state, words);
@@ -190,10 +190,10 @@ void BM_SamePageBothWays(benchmark::State& state) {
     std::string indexed, scanned;
     for (auto _ : state) {
         e.random().setSeed(9);
-        indexed = processingRun(e, text).page;
+        indexed = e.processingRun(text).page;
         e.setBaseLookup(&fullScan());
         e.random().setSeed(9);
-        scanned = processingRun(e, text).page;
+        scanned = e.processingRun(text).page;
         e.setBaseLookup(nullptr);
     }
     if (indexed != scanned)

@@ -68,7 +68,7 @@ int baseStats(CliContext& ctx, Engine& engine) {
 int writeBackIfChanged(CliContext& ctx, Engine& engine, bool changed) {
     if (!changed)
         return 0;
-    if (IoError e = engine.baseFolder().writeBack(engine.base()); e.failed()) {
+    if (IoError e = engine.writeBackBase(); e.failed()) {
         ctx.error("cannot write the base " + e.path + ": " + e.reason);
         return 1;
     }
@@ -88,7 +88,7 @@ int baseAdd(CliContext& ctx, Engine& engine) {
     std::string word, synonym;
     if (!baseWord(ctx, ctx.args[0], word) || !baseWord(ctx, ctx.args[1], synonym))
         return 2;
-    const AddResult result = addSynonymPair(engine.base(), word, synonym);
+    const AddResult result = addSynonymPair(engine.editableBase(), word, synonym);
     if (result.outcome == AddResult::Outcome::Refused) {
         ctx.error("a word or synonym holds a line break, which a base line cannot store");
         return 2;
@@ -123,7 +123,7 @@ int baseSearch(CliContext& ctx, Engine& engine) {
 }
 
 int baseDedup(CliContext& ctx, Engine& engine) {
-    const DedupResult result = removeRepeats(engine.base(), engine.host());
+    const DedupResult result = removeRepeats(engine.editableBase(), engine.host());
     if (const int status = writeBackIfChanged(ctx, engine, result.removedPairs > 0); status != 0)
         return status;
     if (result.ran) {
@@ -137,7 +137,7 @@ int baseDedup(CliContext& ctx, Engine& engine) {
 }
 
 int baseMerge(CliContext& ctx, Engine& engine) {
-    const MergeResult result = mergeBaseFile(engine.base(), ctx.args[0], engine.host());
+    const MergeResult result = mergeBaseFile(engine.editableBase(), ctx.args[0], engine.host());
     if (result.status == MergeResult::Status::Failed) {
         ctx.error("cannot read " + result.error.path + ": " + result.error.reason);
         return 1;
@@ -151,7 +151,7 @@ int baseMerge(CliContext& ctx, Engine& engine) {
 
 int baseConvert(CliContext& ctx, Engine& engine, ConversionRequest request) {
     request.path = ctx.args[0];
-    const ConversionResult result = convertAndMerge(engine.base(), request, engine.host());
+    const ConversionResult result = convertAndMerge(engine.editableBase(), request, engine.host());
     if (result.status == ConversionResult::Status::Failed) {
         ctx.error("cannot read " + result.error.path + ": " + result.error.reason);
         return 1;

@@ -16,7 +16,7 @@ int runPage(CliContext& ctx) {
     if (int code = prepareTextCommand(ctx, engine, "page", text); code != 0)
         return code;
     const PageRunResult result =
-        processingRun(engine, text, [&ctx](std::string_view piece) { ctx.printPagePiece(piece); });
+        engine.processingRun(text, [&ctx](std::string_view piece) { ctx.printPagePiece(piece); });
     ctx.finishPage();
     if (result.error.failed()) {
         ctx.error("cannot read or write " + result.error.path + ": " + result.error.reason);

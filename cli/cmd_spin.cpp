@@ -16,7 +16,7 @@ int runSpin(CliContext& ctx) {
     std::string text;
     if (int code = prepareTextCommand(ctx, engine, "spin", text); code != 0)
         return code;
-    if (IoError e = beginBatchRun(engine); e.failed()) {
+    if (IoError e = engine.beginBatchRun(); e.failed()) {
         ctx.error("cannot read " + e.path + ": " + e.reason);
         return 1;
     }
@@ -25,7 +25,7 @@ int runSpin(CliContext& ctx) {
     forEachLine(text, [&](std::string_view line) {
         if (code != 0)
             return;
-        const BatchLineResult r = batchLine(engine, RunTarget::BatchSynonym, line);
+        const BatchLineResult r = engine.batchLine(RunTarget::BatchSynonym, line);
         if (r.error.failed()) {
             ctx.error("cannot read or write " + r.error.path + ": " + r.error.reason);
             code = 1;

@@ -14,7 +14,7 @@ int runTemplate(CliContext& ctx) {
     std::string text;
     if (int code = prepareTextCommand(ctx, engine, "template", text); code != 0)
         return code;
-    const TemplateRunResult result = templateCommand(engine, text);
+    const TemplateRunResult result = engine.templateCommand(text);
     if (result.error.failed()) {
         ctx.error("cannot read or write " + result.error.path + ": " + result.error.reason);
         return 1;

@@ -57,10 +57,7 @@ int runTokens(CliContext& ctx) {
     if (!ctx.readInput(ctx.args.empty() ? "-" : ctx.args[0], text))
         return 1;
     ctx.prepareEngine(engine, false);
-    engine.setRunTarget(static_cast<RunTarget>(code));
-    engine.slovo_rus(text);
-
-    const WordTable& words = engine.words();
+    const WordTable& words = engine.slovo_rus(text, static_cast<RunTarget>(code));
     std::string out;
     for (size_t i = 1; i <= words.count(); ++i) {
         out += escapeToken(words[i]);

@@ -130,10 +130,12 @@ MainSettings CliContext::mainSettings() const {
 bool CliContext::prepareEngine(Engine& engine, bool loadBase) {
     if (seed)
         engine.random().setSeed(*seed);
-    engine.base().setName(mainSettings().baseName);
-    if (!loadBase)
+    const std::string baseName = mainSettings().baseName;
+    if (!loadBase) {
+        engine.editableBase().setName(baseName);
         return true;
-    if (IoError e = engine.perekl(); e.failed()) {
+    }
+    if (IoError e = engine.loadBase(baseName); e.failed()) {
         error("cannot load the base " + e.path + ": " + e.reason);
         return false;
     }

@@ -15,7 +15,8 @@ bool applyProtectOption(CliContext& ctx, Engine& engine) {
     const std::string mode = ctx.takeOption("--protect", ok).value_or("off");
     if (!ok)
         return false;
-    TagProtectionSettings& tags = engine.tagProtection();
+    ProcessingOptions options = engine.options();
+    TagProtectionSettings& tags = options.tagProtection;
     tags = TagProtectionSettings{};
     tags.listTags = TagProtectionSettings::defaultListTags();
     tags.ownLines = TagProtectionSettings::defaultOwnLines();
@@ -34,6 +35,7 @@ bool applyProtectOption(CliContext& ctx, Engine& engine) {
         ctx.error("--protect wants off, list or own, got '" + mode + "'");
         return false;
     }
+    engine.setOptions(std::move(options));
     return true;
 }
 
@@ -79,15 +81,17 @@ bool takeIndex(CliContext& ctx, const std::string& name, int last, int& value) {
 
 bool applyProcessingOptions(CliContext& ctx, Engine& engine) {
     // The stored options; the others start at their defaults, as in the window.
-    ProcessingOptions& o = engine.options();
-    o = ctx.mainSettings().processing;
+    ProcessingOptions o = ctx.mainSettings().processing;
 
     if (!takeSwitch(ctx, "--morpho", o.mode.morpho) ||
         !takeSwitch(ctx, "--simple", o.mode.simpleReplace) ||
         !takeSwitch(ctx, "--junk-filter", o.junkFilter) ||
         !takeSwitch(ctx, "--stop-words", o.excludeStopWords) ||
         !takeSwitch(ctx, "--swap", o.swap) || !takeIndex(ctx, "--find", 6, o.findIndex) ||
-        !takeIndex(ctx, "--replace", 7, o.replaceIndex) || !applyProtectOption(ctx, engine))
+        !takeIndex(ctx, "--replace", 7, o.replaceIndex))
+        return false;
+    engine.setOptions(std::move(o));
+    if (!applyProtectOption(ctx, engine))
         return false;
 
     StopWordList stopWords(ctx.dataFolder + "/stop.txt");
@@ -95,7 +99,7 @@ bool applyProcessingOptions(CliContext& ctx, Engine& engine) {
         ctx.error("cannot read " + e.path + ": " + e.reason);
         return false;
     }
-    engine.stopWordList() = stopWords.words();
+    engine.setStopWords(stopWords.words());
     return true;
 }
 

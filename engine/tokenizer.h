@@ -20,7 +20,7 @@ struct TextCounters {
 // other characters, alternating. With the page target every carriage return
 // and double quote is a token of its own. Turns ё/Ё into е/Е in text.
 // Expects tag protection to have been applied and the blank appended
-// (see Engine::slovo_rus).
+// (see EngineState::slovo_rus).
 void tokenize(std::string& text, RunTarget target, WordTable& table, TextCounters& counters,
               EngineHost& host);
 

@@ -52,8 +52,7 @@ void MainWindow::startUp() {
     undoText_ = upperText_->toPlainText();
 
     setStatusCaption(QStringLiteral("запускаюсь..."));
-    engine_.base().setName(options_.baseName);
-    if (IoError e = engine_.perekl(); e.failed())
+    if (IoError e = engine_.loadBase(options_.baseName); e.failed())
         showIoError(e);
     engine_.base().prepareLookups();
     setStatusCaption(QStringLiteral("готов к работе"));
@@ -191,7 +190,7 @@ void MainWindow::switchBase(const QString& name) {
     if (engine_.base().isModified())
         setStatusCaption(QStringLiteral("переключаю базы, подождите..."));
     setEnabled(false);
-    const IoError e = engine_.baseFolder().switchTo(engine_.base(), newName);
+    const IoError e = engine_.switchBase(newName);
     setEnabled(true);
     if (e.failed()) {
         showIoError(e);
@@ -219,7 +218,7 @@ void MainWindow::confirmClose() {
     canClose_ = true;
     setStatusCaption(QStringLiteral("завершаю работу"));
     progress_->setMaximum(static_cast<int>(qMin<size_t>(engine_.base().count(), INT32_MAX)));
-    if (IoError e = engine_.baseFolder().writeBack(engine_.base()); e.failed()) {
+    if (IoError e = engine_.writeBackBase(); e.failed()) {
         // The base could not be saved: stay open so that nothing is lost.
         canClose_ = false;
         showIoError(e);

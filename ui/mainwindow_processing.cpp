@@ -157,22 +157,22 @@ void MainWindow::showModeOptions(const ProcessingOptions& o) {
 // filter is bound to the engine directly by its own panel.
 void MainWindow::syncEngineOptions() {
     readOptions(processingWidgets());
-    ProcessingOptions& o = engine_.options();
-    const bool junkFilter = o.junkFilter;
-    o = options_.processing;
-    o.junkFilter = junkFilter;
+    ProcessingOptions o = options_.processing;
+    o.junkFilter = engine_.options().junkFilter;
     o.tagProtection = stopWordsTab_->tagProtection();
+    engine_.setOptions(std::move(o));
     std::vector<std::string> stopWords;
     for (int i = 0; i < stopWordsTab_->stopWords->count(); ++i)
         stopWords.push_back(toCp1251(stopWordsTab_->stopWords->item(i)->text()));
-    engine_.stopWordList() = std::move(stopWords);
+    engine_.setStopWords(std::move(stopWords));
 }
 
 void MainWindow::chooseMode(ProcessingMode mode) {
     syncEngineOptions();
-    const std::string message =
-        modeIndicator_.chooseMode(mode, engine_.options(), engine_.base().name());
-    showModeOptions(engine_.options());
+    ProcessingOptions options = engine_.options();
+    const std::string message = modeIndicator_.chooseMode(mode, options, engine_.base().name());
+    engine_.setOptions(options);
+    showModeOptions(options);
     modesMenu_->show(modeIndicator_);
     if (options_.notices.onModeChange)
         notify({fromCp1251(message)});
@@ -180,8 +180,10 @@ void MainWindow::chooseMode(ProcessingMode mode) {
 
 void MainWindow::setAllOptions(bool on) {
     syncEngineOptions();
-    modeIndicator_.setAll(on, engine_.options());
-    showModeOptions(engine_.options());
+    ProcessingOptions options = engine_.options();
+    modeIndicator_.setAll(on, options);
+    engine_.setOptions(options);
+    showModeOptions(options);
     modesMenu_->show(modeIndicator_);
 }
 
@@ -246,10 +248,10 @@ void MainWindow::runProcessing() {
     setStatusCaption(QStringLiteral("идет обработка"));
 
     const PageRunResult run =
-        processingRun(engine_, toEngineText(text), havePrevious ? &previous : nullptr);
+        engine_.processingRun(toEngineText(text), havePrevious ? &previous : nullptr);
     if (run.error.failed())
         showIoError(run.error);
-    if (IoError e = writePageFile(engine_, run.page); e.failed()) {
+    if (IoError e = engine_.writePageFile(run.page); e.failed()) {
         showIoError(e);
     } else {
         browserMode_ = 10;
@@ -306,7 +308,7 @@ void MainWindow::assembleResultText() {
     input.wordCount = statText(synonymsTab_, Stat::WordsInText).toLongLong();
     input.swapShown = statText(synonymsTab_, Stat::WordsSwapped).toLongLong();
     input.differenceText = toCp1251(statText(synonymsTab_, Stat::Difference));
-    const AssemblyResult result = assembleResult(*elements, engine_.words(), input, *host_);
+    const AssemblyResult result = engine_.assembleResult(*elements, input);
     rememberChoices(result.supLines);
 
     // The new text replaces the old one without its styles; then the
@@ -335,7 +337,7 @@ void MainWindow::rememberChoices(const std::vector<std::string>& lines) {
         }
         BaseEntry entry;
         if (engine_.base().name() == "sup.txt" && BaseEntry::parse(line, entry))
-            engine_.base().append(entry);
+            engine_.editableBase().append(entry);
     }
     if (!lines.empty() && engine_.base().name() == "sup.txt")
         updateBaseCaption();
@@ -366,7 +368,7 @@ void MainWindow::runTemplate() {
     syncEngineOptions();
     const QString text = upperText_->toPlainText();
     if (text.isEmpty()) {
-        templateCommand(engine_, {}); // sets the run target and the step only
+        engine_.templateCommand({}); // sets the run target and the step only
         return;
     }
     storeUndo();
@@ -377,7 +379,7 @@ void MainWindow::runTemplate() {
     // Like a processing run, the command owns the word table while it works.
     runIdle_ = false;
     tabs_->setEnabled(false);
-    const TemplateRunResult run = templateCommand(engine_, toEngineText(text));
+    const TemplateRunResult run = engine_.templateCommand(toEngineText(text));
     runIdle_ = true;
     if (run.error.failed())
         showIoError(run.error);

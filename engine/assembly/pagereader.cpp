@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/page/htmlescape.h"
 #include "engine/text/cp1251.h"
+#include "engine/text/htmlescape.h"
 
 namespace quorvel {
 namespace {

@@ -1,18 +1,18 @@
 #include "engine/page/batchline.h"
 
-#include "engine/engine.h"
+#include "engine/enginestate.h"
 #include "engine/page/pagebuilder.h"
 #include "engine/text/search.h"
 
 namespace quorvel {
 
-IoError beginBatchRun(Engine& engine) {
+IoError beginBatchRun(EngineState& engine) {
     engine.clearAbort();
     engine.setRunError({});
     return engine.zagrusrec();
 }
 
-BatchLineResult batchLine(Engine& engine, RunTarget target, std::string_view line) {
+BatchLineResult batchLine(EngineState& engine, RunTarget target, std::string_view line) {
     BatchLineResult result;
     engine.setRunTarget(target);
     engine.pass().foundCount = 0;

@@ -8,7 +8,7 @@
 
 namespace quorvel {
 
-class Engine;
+class EngineState;
 
 // One finished line of a batch run.
 struct BatchLineResult {
@@ -18,13 +18,13 @@ struct BatchLineResult {
 };
 
 // Starts a batch run: reloads the correction lists and clears the stop flag.
-IoError beginBatchRun(Engine& engine);
+IoError beginBatchRun(EngineState& engine);
 
 // Runs one input line through the engine for a batch target (random
 // synonym or template): resets the found and word counts, tokenizes the
 // line and builds it. The counts can be read afterwards for the file's
 // totals.
-BatchLineResult batchLine(Engine& engine, RunTarget target, std::string_view line);
+BatchLineResult batchLine(EngineState& engine, RunTarget target, std::string_view line);
 
 // Replaces every pair of blanks by one blank in one left-to-right pass (so
 // three blanks become two), as the batch run does to each finished line.

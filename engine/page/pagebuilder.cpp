@@ -1,12 +1,12 @@
 #include "engine/page/pagebuilder.h"
 
-#include "engine/engine.h"
-#include "engine/page/htmlescape.h"
+#include "engine/enginestate.h"
 #include "engine/page/pageformat.h"
 #include "engine/page/swap.h"
 #include "engine/pass/sinon.h"
 #include "engine/spintax/templatemarks.h"
 #include "engine/text/cp1251.h"
+#include "engine/text/htmlescape.h"
 #include "engine/text/search.h"
 
 namespace quorvel {
@@ -17,7 +17,7 @@ constexpr size_t kPumpEvery = 256;
 
 class PageBuilder {
   public:
-    PageBuilder(Engine& engine, std::string& body, const BodyWriter* write)
+    PageBuilder(EngineState& engine, std::string& body, const BodyWriter* write)
         : engine_(engine), options_(engine.options()), words_(engine.words()),
           target_(engine.runTarget()), body_(body), write_(write) {}
 
@@ -48,7 +48,7 @@ class PageBuilder {
     // Hands what this build appended to the writer, if there is one.
     void flush(size_t start);
 
-    Engine& engine_;
+    EngineState& engine_;
     const ProcessingOptions& options_;
     WordTable& words_;
     const RunTarget target_;
@@ -297,11 +297,11 @@ void PageBuilder::restoreProtectedMarkup(size_t start) {
 
 } // namespace
 
-bool sglavnaya(Engine& engine, std::string& body) {
+bool sglavnaya(EngineState& engine, std::string& body) {
     return PageBuilder(engine, body, nullptr).build();
 }
 
-bool sglavnaya(Engine& engine, std::string& body, const BodyWriter& write) {
+bool sglavnaya(EngineState& engine, std::string& body, const BodyWriter& write) {
     return PageBuilder(engine, body, &write).build();
 }
 

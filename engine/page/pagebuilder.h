@@ -6,7 +6,7 @@
 
 namespace quorvel {
 
-class Engine;
+class EngineState;
 
 // `sglavnaya`: the page builder. Runs the word swap, then walks the word
 // table and calls the pass for every word, gathering plain text between
@@ -16,7 +16,7 @@ class Engine;
 // and puts protected markup back. The body is appended to out. Returns
 // false, leaving out as it was, when the stop flag (or a failure inside the
 // pass) ended the build early: nothing of such a build is kept.
-bool sglavnaya(Engine& engine, std::string& out);
+bool sglavnaya(EngineState& engine, std::string& out);
 
 // Receives a body piece by piece, in order.
 using BodyWriter = std::function<void(std::string_view piece)>;
@@ -26,6 +26,6 @@ using BodyWriter = std::function<void(std::string_view piece)>;
 // written yet and is empty at the end. (While protected markup is to be put
 // back, the body is kept whole and written at the end.) A build that ends
 // early keeps what it wrote.
-bool sglavnaya(Engine& engine, std::string& out, const BodyWriter& write);
+bool sglavnaya(EngineState& engine, std::string& out, const BodyWriter& write);
 
 } // namespace quorvel

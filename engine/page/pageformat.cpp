@@ -1,6 +1,6 @@
 #include "engine/page/pageformat.h"
 
-#include "engine/page/htmlescape.h"
+#include "engine/text/htmlescape.h"
 
 namespace quorvel {
 

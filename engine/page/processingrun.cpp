@@ -1,6 +1,6 @@
 #include "engine/page/processingrun.h"
 
-#include "engine/engine.h"
+#include "engine/enginestate.h"
 #include "engine/page/pagebuilder.h"
 #include "engine/page/pageformat.h"
 #include "engine/pass/sinon.h"
@@ -13,7 +13,7 @@ namespace quorvel {
 namespace {
 
 // The run; with a writer the page goes to it piece by piece.
-PageRunResult run(Engine& engine, const std::string& upperText,
+PageRunResult run(EngineState& engine, const std::string& upperText,
                   const std::vector<FormElement>* previousPage, const BodyWriter* write) {
     PageRunResult result;
     engine.setRunError({});
@@ -71,17 +71,17 @@ PageRunResult run(Engine& engine, const std::string& upperText,
 
 } // namespace
 
-PageRunResult processingRun(Engine& engine, const std::string& upperText,
+PageRunResult processingRun(EngineState& engine, const std::string& upperText,
                             const std::vector<FormElement>* previousPage) {
     return run(engine, upperText, previousPage, nullptr);
 }
 
-PageRunResult processingRun(Engine& engine, const std::string& upperText, const BodyWriter& write,
-                            const std::vector<FormElement>* previousPage) {
+PageRunResult processingRun(EngineState& engine, const std::string& upperText,
+                            const BodyWriter& write, const std::vector<FormElement>* previousPage) {
     return run(engine, upperText, previousPage, &write);
 }
 
-IoError writePageFile(const Engine& engine, const std::string& page) {
+IoError writePageFile(const EngineState& engine, const std::string& page) {
     // The file is Windows-1251: characters it cannot hold go in as
     // character references, which the browser shows as themselves.
     return writeFileAtomically(engine.dataPath("temp.html"), cp1251::toCp1251Bytes(page, true));

@@ -9,7 +9,7 @@
 
 namespace quorvel {
 
-class Engine;
+class EngineState;
 
 // What a processing run hands back to the window.
 struct PageRunResult {
@@ -27,16 +27,17 @@ struct PageRunResult {
 // Line breaks may be CR LF or a bare LF (which is given its CR). Statistics reach the
 // window through the engine's host; the stop flag is raised again at the end, as the idle run
 // button expects.
-PageRunResult processingRun(Engine& engine, const std::string& upperText,
+PageRunResult processingRun(EngineState& engine, const std::string& upperText,
                             const std::vector<FormElement>* previousPage = nullptr);
 
 // The same run, the page handed to write piece by piece as it is built
 // (header, body, footer) instead of kept whole: result.page stays empty.
 // A run that fails midway has written the pieces before the failure.
-PageRunResult processingRun(Engine& engine, const std::string& upperText, const BodyWriter& write,
+PageRunResult processingRun(EngineState& engine, const std::string& upperText,
+                            const BodyWriter& write,
                             const std::vector<FormElement>* previousPage = nullptr);
 
 // Writes a page to "temp.html" in the data folder.
-IoError writePageFile(const Engine& engine, const std::string& page);
+IoError writePageFile(const EngineState& engine, const std::string& page);
 
 } // namespace quorvel

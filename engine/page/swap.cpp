@@ -1,6 +1,6 @@
 #include "engine/page/swap.h"
 
-#include "engine/engine.h"
+#include "engine/enginestate.h"
 #include "engine/text/cp1251.h"
 
 namespace quorvel {
@@ -25,7 +25,7 @@ std::string withFirstLetter(std::string word, bool capital) {
 
 } // namespace
 
-void sobmen(Engine& engine) {
+void sobmen(EngineState& engine) {
     engine.pass().swapShown = 0;
     engine.host().setStat(Stat::WordsSwapped, "0");
     if (!engine.options().swap)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
+#include "engine/enginestate.h"
 #include "engine/lists/endings.h"
 #include "engine/lists/tailindex.h"
 #include "engine/pass/realforms.h"
@@ -14,7 +14,7 @@ namespace {
 
 // The other stems of the stem pairs holding the word's stem, each given the
 // word's ending and the «Найти, заменить» fixes.
-std::vector<std::string> rebuiltCandidates(Engine& engine, const std::string& word,
+std::vector<std::string> rebuiltCandidates(EngineState& engine, const std::string& word,
                                            std::string_view ending) {
     std::vector<std::string>& stems = engine.pass().lookupBuffer;
     stems.clear();
@@ -28,7 +28,8 @@ std::vector<std::string> rebuiltCandidates(Engine& engine, const std::string& wo
 
 } // namespace
 
-void collectStemCandidates(Engine& engine, const std::string& word, std::vector<std::string>& out) {
+void collectStemCandidates(EngineState& engine, const std::string& word,
+                           std::vector<std::string>& out) {
     const std::string_view ending = firstEnding(word);
     const bool hasStem = !ending.empty() && word.size() > 4;
     if (!hasStem && !engine.realFormsActive())
@@ -54,7 +55,7 @@ void collectStemCandidates(Engine& engine, const std::string& word, std::vector<
         filterUnknownTails(engine, out);
 }
 
-void filterUnknownTails(Engine& engine, const std::vector<std::string>& candidates) {
+void filterUnknownTails(EngineState& engine, const std::vector<std::string>& candidates) {
     CorrectionLists& lists = engine.lists();
     for (const std::string& c : candidates) {
         for (size_t k = 2; k <= 7 && k <= c.size(); ++k) {

@@ -1,6 +1,6 @@
 #include "engine/pass/realforms.h"
 
-#include "engine/engine.h"
+#include "engine/enginestate.h"
 #include "engine/lists/endings.h"
 #include "engine/text/cp1251.h"
 
@@ -11,7 +11,7 @@ namespace {
 // part of a run (word editing does not reload the lists, so the base may
 // have changed since the cache was filled). fresh tells whether it is
 // still to be filled.
-std::vector<std::string>& cacheEntry(Engine& engine, RealFormCache& cache,
+std::vector<std::string>& cacheEntry(EngineState& engine, RealFormCache& cache,
                                      std::vector<std::string>& scratch, const std::string& word,
                                      bool& fresh) {
     if (engine.runTarget() == RunTarget::WordEditing) {
@@ -25,7 +25,7 @@ std::vector<std::string>& cacheEntry(Engine& engine, RealFormCache& cache,
 
 } // namespace
 
-void collectRealWholeWordCandidates(Engine& engine, const std::string& word,
+void collectRealWholeWordCandidates(EngineState& engine, const std::string& word,
                                     std::vector<std::string>& out) {
     bool fresh = false;
     std::vector<std::string> scratch;
@@ -51,7 +51,7 @@ void collectRealWholeWordCandidates(Engine& engine, const std::string& word,
     out.insert(out.end(), forms.begin(), forms.end());
 }
 
-std::vector<std::string> realStemCandidates(Engine& engine, const std::string& word,
+std::vector<std::string> realStemCandidates(EngineState& engine, const std::string& word,
                                             std::string_view ending, bool hasStem) {
     bool fresh = false;
     std::vector<std::string> scratch;
@@ -80,13 +80,13 @@ std::vector<std::string> realStemCandidates(Engine& engine, const std::string& w
     return forms;
 }
 
-void keepKnownPhrases(Engine& engine, std::vector<std::string>& candidates) {
+void keepKnownPhrases(EngineState& engine, std::vector<std::string>& candidates) {
     std::erase_if(candidates, [&](const std::string& c) {
         return !engine.inflector().allKnown(cp1251::toLower(c));
     });
 }
 
-bool isFunctionWordLeftAlone(Engine& engine, const std::string& word) {
+bool isFunctionWordLeftAlone(EngineState& engine, const std::string& word) {
     return engine.functionWordsKept() && engine.inflector().isFunctionWord(cp1251::toLower(word));
 }
 

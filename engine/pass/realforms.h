@@ -6,27 +6,27 @@
 
 namespace quorvel {
 
-class Engine;
+class EngineState;
 
 // «Только настоящие словоформы» for the whole-word pairs: the word and each
 // of its dictionary forms are looked up among the "|" pairs, and every
 // synonym found is put into the word's grammatical form; one that has no
 // such form is left out. Appends to out.
-void collectRealWholeWordCandidates(Engine& engine, const std::string& word,
+void collectRealWholeWordCandidates(EngineState& engine, const std::string& word,
                                     std::vector<std::string>& out);
 
 // The same for the stem pairs: the other stems of the pairs holding the
 // word's stem (when hasStem: the word without ending) or the stem of one of
 // its dictionary forms («пускать» for «пускают»), their lexemes put into
 // the word's form. Found once per word and run.
-std::vector<std::string> realStemCandidates(Engine& engine, const std::string& word,
+std::vector<std::string> realStemCandidates(EngineState& engine, const std::string& word,
                                             std::string_view ending, bool hasStem);
 
 // A matched combination keeps only the phrases made of known word forms.
-void keepKnownPhrases(Engine& engine, std::vector<std::string>& candidates);
+void keepKnownPhrases(EngineState& engine, std::vector<std::string>& candidates);
 
 // «Не заменять служебные слова»: pronouns, prepositions, conjunctions and
 // particles are left alone.
-bool isFunctionWordLeftAlone(Engine& engine, const std::string& word);
+bool isFunctionWordLeftAlone(EngineState& engine, const std::string& word);
 
 } // namespace quorvel

@@ -1,8 +1,8 @@
 #include "engine/pass/sinon.h"
 
-#include "engine/engine.h"
-#include "engine/page/choicelist.h"
+#include "engine/enginestate.h"
 #include "engine/pass/caseflags.h"
+#include "engine/pass/choicelist.h"
 #include "engine/pass/compaction.h"
 #include "engine/pass/morpho.h"
 #include "engine/pass/realforms.h"
@@ -20,7 +20,7 @@ bool startsWithDigit(std::string_view s) {
 // alone (the call ends with the word as result) or handing on.
 class SynonymPass {
   public:
-    SynonymPass(Engine& engine, std::string& word, const std::string& previousWord,
+    SynonymPass(EngineState& engine, std::string& word, const std::string& previousWord,
                 const std::string& nextWord, size_t x)
         : engine_(engine), options_(engine.options()), mode_(engine.options().mode),
           state_(engine.pass()), candidates_(engine.pass().candidates), word_(word),
@@ -43,7 +43,7 @@ class SynonymPass {
     std::string offer();
     std::string templateGroup() const;
 
-    Engine& engine_;
+    EngineState& engine_;
     const ProcessingOptions& options_;
     const ModeOptions& mode_;
     PassState& state_;
@@ -254,12 +254,12 @@ std::string SynonymPass::templateGroup() const {
 
 } // namespace
 
-std::string sinon(Engine& engine, std::string& word, const std::string& previousWord,
+std::string sinon(EngineState& engine, std::string& word, const std::string& previousWord,
                   const std::string& nextWord, size_t x) {
     return SynonymPass(engine, word, previousWord, nextWord, x).run();
 }
 
-int replaceStep(Engine& engine) {
+int replaceStep(EngineState& engine) {
     const int index = engine.options().replaceIndex;
     if (index == ReplaceRandom) {
         engine.random().reseedFromClock();

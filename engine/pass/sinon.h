@@ -5,7 +5,7 @@
 
 namespace quorvel {
 
-class Engine;
+class EngineState;
 
 // `sinon`: the synonymization pass for the word at index x of the word
 // table. Decides whether the word gets synonyms and returns what the run
@@ -16,11 +16,11 @@ class Engine;
 // replaces it by the phrase, and the case restore may change it. The
 // previous and next words are empty when there are none. Sets
 // engine.pass().comboMatch.
-std::string sinon(Engine& engine, std::string& word, const std::string& previousWord,
+std::string sinon(EngineState& engine, std::string& word, const std::string& previousWord,
                   const std::string& nextWord, size_t x);
 
 // The spacing step of «Заменять слова:»: its index, or for "случайное
 // число" a fresh random number 0…4.
-int replaceStep(Engine& engine);
+int replaceStep(EngineState& engine);
 
 } // namespace quorvel

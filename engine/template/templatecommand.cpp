@@ -1,12 +1,12 @@
 #include "engine/template/templatecommand.h"
 
-#include "engine/engine.h"
+#include "engine/enginestate.h"
 #include "engine/page/pagebuilder.h"
 #include "engine/text/cp1251.h"
 
 namespace quorvel {
 
-TemplateRunResult templateCommand(Engine& engine, const std::string& upperText) {
+TemplateRunResult templateCommand(EngineState& engine, const std::string& upperText) {
     TemplateRunResult result;
     engine.clearAbort();
     engine.setRunTarget(RunTarget::Template);

@@ -6,7 +6,7 @@
 
 namespace quorvel {
 
-class Engine;
+class EngineState;
 
 // What the template command hands back to the window.
 struct TemplateRunResult {
@@ -22,6 +22,6 @@ struct TemplateRunResult {
 // «Заменять слова:» is its index, or for "случайное число" one random
 // number 1…5 for the whole command. Counters are reset as the command
 // does; foundCount is 0 again at the end.
-TemplateRunResult templateCommand(Engine& engine, const std::string& upperText);
+TemplateRunResult templateCommand(EngineState& engine, const std::string& upperText);
 
 } // namespace quorvel

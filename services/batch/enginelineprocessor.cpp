@@ -13,11 +13,11 @@ EngineLineProcessor::EngineLineProcessor(Engine& engine, BatchCommand command)
     : engine_(engine), target_(runTargetOf(command)) {}
 
 IoError EngineLineProcessor::startRun() {
-    return beginBatchRun(engine_);
+    return engine_.beginBatchRun();
 }
 
 LineOutcome EngineLineProcessor::processLine(const std::string& line) {
-    BatchLineResult built = batchLine(engine_, target_, line);
+    BatchLineResult built = engine_.batchLine(target_, line);
     LineOutcome out;
     out.text = std::move(built.text);
     out.foundWords = engine_.pass().foundCount;

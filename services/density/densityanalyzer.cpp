@@ -79,17 +79,15 @@ std::vector<std::string> gridHeaders() {
 
 DensityResult analyzeDensity(Engine& engine, const std::string& text,
                              const DensityOptions& options) {
-    engine.counters() = {};
+    engine.resetCounters();
     std::string copy = text;
-    const RunTarget previous = engine.runTarget();
-    engine.setRunTarget(RunTarget::Template); // words and separators strictly alternate
-    engine.slovo_rus(copy);
-    engine.setRunTarget(previous);
+    // The template target: words and separators strictly alternate.
+    const WordTable& table = engine.slovo_rus(copy, RunTarget::Template);
 
     DensityResult result;
     PhraseTable phrases;
     const int words = options.words < 1 ? 1 : options.words > 3 ? 3 : options.words;
-    result.total = countPhrases(engine.words(), words, options, phrases);
+    result.total = countPhrases(table, words, options, phrases);
     for (const PhraseTable::Entry& e : phrases.listedAbove(options.over))
         result.rows.push_back({e.phrase, e.count, densityText(e.count, result.total)});
     return result;

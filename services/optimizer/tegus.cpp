@@ -46,12 +46,8 @@ void tegus(Engine& engine, std::string& text, const std::string& keyword,
     }
     const auto blanks = std::count(typed.begin(), typed.end(), ' ');
 
-    const RunTarget previous = engine.runTarget();
-    engine.setRunTarget(RunTarget::Template); // words and separators strictly alternate
-    engine.slovo_rus(text);
-    engine.setRunTarget(previous);
-
-    WordTable& table = engine.words();
+    // The template target: words and separators strictly alternate.
+    WordTable table = engine.slovo_rus(text, RunTarget::Template);
     auto drawTag = [&]() -> const std::string& {
         return tags.size() == 1 ? tags[0]
                                 : tags[static_cast<size_t>(
@@ -72,7 +68,7 @@ void tegus(Engine& engine, std::string& text, const std::string& keyword,
     text.clear();
     for (size_t i = 1; i <= table.count(); ++i)
         text += table[i];
-    if (protectionOn(engine.tagProtection()))
+    if (protectionOn(engine.options().tagProtection))
         engine.fragments().restoreInto(text);
 }
 

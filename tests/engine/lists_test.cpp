@@ -6,6 +6,7 @@
 
 using namespace quorvel;
 using quorvel::test::cp;
+using quorvel::test::editOptions;
 using quorvel::test::EngineKit;
 
 namespace {
@@ -24,7 +25,7 @@ TEST(CorrectionLists, LoadsEveryFileAndAnswersTailQueries) {
     kit.writeList("ords/dell.txt", {"ой ый", "безпробела"});
     kit.writeList("ords/delr.txt", {"ая ом"});
     kit.writeList("sin.txt", {"кошка", "переобувающийся", ""});
-    kit.engine.options().junkFilter = true;
+    editOptions(kit.engine)->junkFilter = true;
     ASSERT_FALSE(kit.engine.zagrusrec().failed());
     const CorrectionLists& lists = kit.engine.lists();
 
@@ -58,16 +59,16 @@ TEST(CorrectionLists, MissingFilesAndSwitchedOffListsKeepTheirContent) {
     EngineKit kit;
     kit.writeList("ords/isp.txt", {"ые ие"});
     kit.writeList("sin.txt", {"кошка"});
-    kit.engine.stopWordList() = {cp("и"), cp("но")};
-    kit.engine.options().junkFilter = true;
-    kit.engine.options().excludeStopWords = true;
+    kit.engine.setStopWords({cp("и"), cp("но")});
+    editOptions(kit.engine)->junkFilter = true;
+    editOptions(kit.engine)->excludeStopWords = true;
     ASSERT_FALSE(kit.engine.zagrusrec().failed());
 
     std::remove(kit.dir.file("ords/isp.txt").c_str());
     kit.writeList("sin.txt", {"мышь"});
-    kit.engine.options().junkFilter = false;
-    kit.engine.stopWordList() = {cp("да")};
-    kit.engine.options().excludeStopWords = false;
+    editOptions(kit.engine)->junkFilter = false;
+    kit.engine.setStopWords({cp("да")});
+    editOptions(kit.engine)->excludeStopWords = false;
     ASSERT_FALSE(kit.engine.zagrusrec().failed());
 
     const CorrectionLists& lists = kit.engine.lists();
@@ -78,7 +79,7 @@ TEST(CorrectionLists, MissingFilesAndSwitchedOffListsKeepTheirContent) {
     EXPECT_FALSE(lists.isStopWord(cp("да")));
 
     // Switched on again, the edited known forms take effect.
-    kit.engine.options().junkFilter = true;
+    editOptions(kit.engine)->junkFilter = true;
     ASSERT_FALSE(kit.engine.zagrusrec().failed());
     EXPECT_TRUE(lists.knownTail(cp("ышь")));
     EXPECT_FALSE(lists.knownTail(cp("шка")));
@@ -87,13 +88,13 @@ TEST(CorrectionLists, MissingFilesAndSwitchedOffListsKeepTheirContent) {
 TEST(CorrectionLists, JunkEndingsAddedDuringARunRejectAtOnceAndVanishOnReload) {
     EngineKit kit;
     kit.writeList("ords/rec.txt", {"ость"});
-    ASSERT_FALSE(kit.engine.zagrusrec().failed());
-    CorrectionLists& lists = kit.engine.lists();
+    CorrectionLists lists;
+    ASSERT_FALSE(lists.zagrusrec(kit.dir.path(), {}).failed());
     EXPECT_FALSE(isJunk(lists, "прекрасными"));
     lists.addJunkEnding(cp("ми"));
     EXPECT_TRUE(isJunk(lists, "прекрасными"));
     EXPECT_EQ(lists.junkEndingCount(), 2u);
-    ASSERT_FALSE(kit.engine.zagrusrec().failed());
+    ASSERT_FALSE(lists.zagrusrec(kit.dir.path(), {}).failed());
     EXPECT_FALSE(isJunk(lists, "прекрасными"));
 }
 

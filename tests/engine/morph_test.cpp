@@ -14,6 +14,7 @@
 
 using namespace quorvel;
 using quorvel::test::cp;
+using quorvel::test::editOptions;
 using quorvel::test::EngineKit;
 
 namespace {
@@ -183,7 +184,7 @@ struct MorphKit : EngineKit {
         dir.writeBytes("morph.bin", fixtureTable());
     }
     std::string templateOf(const std::string& utf8) {
-        const TemplateRunResult r = templateCommand(engine, cp(utf8));
+        const TemplateRunResult r = engine.templateCommand(cp(utf8));
         EXPECT_FALSE(r.error.failed()) << r.error.reason;
         return cp1251::toUtf8(r.text);
     }
@@ -218,8 +219,8 @@ TEST(RealForms, PassOffersOnlyRealFormsAndLeavesFunctionWords) {
     };
     for (const auto& c : cases) {
         MorphKit kit(kBase);
-        kit.engine.options().realFormsOnly = c.realForms;
-        kit.engine.options().keepFunctionWords = c.keepFunctionWords;
+        editOptions(kit.engine)->realFormsOnly = c.realForms;
+        editOptions(kit.engine)->keepFunctionWords = c.keepFunctionWords;
         EXPECT_EQ(kit.templateOf(c.text), c.expected) << c.name;
     }
 }
@@ -235,12 +236,12 @@ TEST(RealForms, OptionsOffGiveTheOldPage) {
     EngineKit plain(base, 3);
     MorphKit withDictionary(base);
     withDictionary.engine.random().setSeed(3);
-    withDictionary.engine.options().realFormsOnly = false;
-    withDictionary.engine.options().keepFunctionWords = false;
+    editOptions(withDictionary.engine)->realFormsOnly = false;
+    editOptions(withDictionary.engine)->keepFunctionWords = false;
     ASSERT_FALSE(withDictionary.engine.loadMorph().failed());
     ASSERT_TRUE(withDictionary.engine.morph().loaded());
-    const PageRunResult a = processingRun(plain.engine, text);
-    const PageRunResult b = processingRun(withDictionary.engine, text);
+    const PageRunResult a = plain.engine.processingRun(text);
+    const PageRunResult b = withDictionary.engine.processingRun(text);
     EXPECT_EQ(a.page, b.page);
     EXPECT_NE(a.page.find(cp("оместительние")), std::string::npos);
 }

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "engine/page/choicelist.h"
 #include "engine/page/processingrun.h"
-#include "engine/page/swap.h"
+#include "engine/pass/choicelist.h"
 #include "engine/text/cp1251.h"
 #include "engine/text/search.h"
 #include "tests/engine/support/enginekit.h"
 
 using namespace quorvel;
 using quorvel::test::cp;
+using quorvel::test::editOptions;
 using quorvel::test::EngineKit;
-using quorvel::test::PageElement;
 using quorvel::test::readForm;
 
 namespace {
@@ -27,7 +26,7 @@ std::string field(const std::string& utf8, bool endsLine = false) {
 
 PageRunResult run(EngineKit& kit, const std::string& utf8,
                   const std::vector<FormElement>* previous = nullptr) {
-    PageRunResult r = processingRun(kit.engine, cp(utf8), previous);
+    PageRunResult r = kit.engine.processingRun(cp(utf8), previous);
     EXPECT_FALSE(r.error.failed()) << r.error.reason;
     return r;
 }
@@ -41,7 +40,7 @@ std::string body(const PageRunResult& r) {
 
 std::vector<std::string> names(const std::string& page) {
     std::vector<std::string> out;
-    for (const PageElement& e : readForm(page))
+    for (const auto& e : readForm(page))
         out.push_back(e.name);
     return out;
 }
@@ -81,16 +80,16 @@ TEST(Page, LayoutCases) {
     };
     for (const Case& c : cases) {
         EngineKit kit(c.base);
-        kit.engine.options().removeLineBreaks = c.removeLineBreaks;
+        editOptions(kit.engine)->removeLineBreaks = c.removeLineBreaks;
         EXPECT_EQ(body(run(kit, c.text)), c.expectedBody) << c.name;
     }
 }
 
 TEST(Page, CombinationsNameTheListAfterTheProcessedWord) {
     EngineKit kit({"железная дорога|рельсовый путь", "мы едем домой|возвращаемся"});
-    kit.engine.options().mode.manualChoice = true;
+    editOptions(kit.engine)->mode.manualChoice = true;
     PageRunResult r = run(kit, "Железная дорога идет");
-    std::vector<PageElement> form = readForm(r.page);
+    auto form = readForm(r.page);
     ASSERT_EQ(form.size(), 2u);
     EXPECT_EQ(form[0].name, "1");
     EXPECT_EQ(form[0].options,
@@ -106,7 +105,7 @@ TEST(Page, CombinationsNameTheListAfterTheProcessedWord) {
 
 TEST(Page, EscapesTextSoValuesReadBackUnchanged) {
     EngineKit kit({"кот|<c>&\"q"});
-    kit.engine.options().mode.manualChoice = true;
+    editOptions(kit.engine)->mode.manualChoice = true;
     const PageRunResult r = run(kit, "AT&amp;T <b>x</b> кот");
     // 18 characters unescaped: 180 pixels.
     EXPECT_EQ(body(r).substr(0, body(r).find("<SELECT")),
@@ -119,11 +118,11 @@ TEST(Page, EscapesTextSoValuesReadBackUnchanged) {
 
 TEST(Page, ProtectedMarkupComesBackInsideAField) {
     EngineKit kit({"ссылка|линк"});
-    kit.engine.tagProtection().ownTags = true;
-    kit.engine.tagProtection().ownLines = {"<a"};
-    kit.engine.options().mode.manualChoice = true;
+    editOptions(kit.engine)->tagProtection.ownTags = true;
+    editOptions(kit.engine)->tagProtection.ownLines = {"<a"};
+    editOptions(kit.engine)->mode.manualChoice = true;
     const PageRunResult r = run(kit, "см. <a href=\"x\">ссылка</a> тут");
-    const std::vector<PageElement> form = readForm(r.page);
+    const auto form = readForm(r.page);
     ASSERT_EQ(form.size(), 1u);
     EXPECT_EQ(form[0].value, cp("см. <a href=\"x\">ссылка</a> тут"));
 }
@@ -137,14 +136,14 @@ TEST(Page, WrittenInPiecesItIsThePageBuiltWhole) {
     for (const bool protect : {false, true}) {
         EngineKit whole({"ссылка|линк", "кот|кошак"}), pieces({"ссылка|линк", "кот|кошак"});
         for (EngineKit* kit : {&whole, &pieces}) {
-            kit->engine.tagProtection().ownTags = protect;
-            kit->engine.tagProtection().ownLines = {"<a"};
+            editOptions(kit->engine)->tagProtection.ownTags = protect;
+            editOptions(kit->engine)->tagProtection.ownLines = {"<a"};
         }
         const std::string input = cp1251::fromUtf8Carrying(text);
-        const PageRunResult expected = processingRun(whole.engine, input);
+        const PageRunResult expected = whole.engine.processingRun(input);
         std::string written;
         size_t calls = 0;
-        const PageRunResult r = processingRun(pieces.engine, input, [&](std::string_view piece) {
+        const PageRunResult r = pieces.engine.processingRun(input, [&](std::string_view piece) {
             written += piece;
             ++calls;
         });
@@ -156,7 +155,7 @@ TEST(Page, WrittenInPiecesItIsThePageBuiltWhole) {
 
 TEST(Page, StatisticsAndCounters) {
     EngineKit kit({"кот|пес"});
-    kit.engine.options().swap = false;
+    editOptions(kit.engine)->swap = false;
     run(kit, "кот и собака спят");
     EXPECT_EQ(kit.host.stats[Stat::Difference], "25%/0");
     EXPECT_EQ(cp1251::toUtf8(kit.host.sections[3]), "Отличие до/после: 25%/0");
@@ -167,7 +166,7 @@ TEST(Page, StatisticsAndCounters) {
 
     // Swapped words count towards the difference; nothing found and nothing
     // swapped leaves the figure alone.
-    kit.engine.options().swap = true;
+    editOptions(kit.engine)->swap = true;
     run(kit, "кошки и собаки");
     EXPECT_EQ(kit.host.stats[Stat::WordsSwapped], "2");
     EXPECT_EQ(kit.host.stats[Stat::Difference], "66%/0");
@@ -191,15 +190,9 @@ TEST(Page, SwapExchangesWordsAroundAnd) {
         {"красный  и белый", "красный  и белый", 0},
     };
     for (const Case& c : cases) {
-        EngineKit kit;
-        std::string text = cp(c.text);
-        kit.engine.setRunTarget(RunTarget::BatchSynonym);
-        kit.engine.slovo_rus(text);
-        sobmen(kit.engine);
-        std::string joined;
-        for (size_t i = 1; i <= kit.engine.words().count(); ++i)
-            joined += kit.engine.words()[i];
-        EXPECT_EQ(cp1251::toUtf8(joined), std::string(c.expected) + " ") << c.text;
+        EngineKit kit; // no synonyms: the line comes back as the swap left it
+        const BatchLineResult r = kit.engine.batchLine(RunTarget::BatchSynonym, cp(c.text));
+        EXPECT_EQ(cp1251::toUtf8(r.text), c.expected) << c.text;
         EXPECT_EQ(kit.engine.pass().swapShown, c.shown) << c.text;
     }
 }
@@ -230,12 +223,12 @@ TEST(Page, ChoiceSelectionRules) {
 
 TEST(Page, RememberedChoicesSelectOnTheNextRun) {
     EngineKit kit({"кот|пес", "кот|зверь", "дом|здание"});
-    kit.engine.options().mode.rememberChoices = true;
-    kit.engine.options().mode.manualChoice = false;
+    editOptions(kit.engine)->mode.rememberChoices = true;
+    editOptions(kit.engine)->mode.manualChoice = false;
     const std::vector<FormElement> previous = {
         {"0", "x"}, {"1", cp("зверь")}, {"abc", "y"}, {"3", cp("нечто")}};
     const PageRunResult r = run(kit, "кот дом", &previous);
-    const std::vector<PageElement> form = readForm(r.page);
+    const auto form = readForm(r.page);
     ASSERT_EQ(form.size(), 4u); // two lists, the blank between them, the last blank
     EXPECT_EQ(form[0].value, cp("зверь"));
     EXPECT_EQ(form[2].value, cp("здание")); // no mark: the first option shows
@@ -295,13 +288,14 @@ TEST(Page, RoundTripReproducesTheSource) {
         }
         base.push_back("красив#прекрасн");
         EngineKit kit(base, static_cast<uint64_t>(round));
-        ProcessingOptions& o = kit.engine.options();
+        ProcessingOptions o = kit.engine.options();
         o.mode.manualChoice = true;
         o.swap = false;
         o.removeLineBreaks = false;
         o.findIndex = rnd.below(7);
         o.replaceIndex = rnd.below(8);
         o.mode.numbers = rnd.below(2) == 0;
+        kit.engine.setOptions(o);
 
         std::string text;
         const int words = 1 + rnd.below(14);
@@ -319,7 +313,7 @@ TEST(Page, RoundTripReproducesTheSource) {
         replaceAll(expected, "\r", "[e]");
         replaceAll(expected, cp("ё"), cp("е"));
 
-        const PageRunResult r = processingRun(kit.engine, text);
+        const PageRunResult r = kit.engine.processingRun(text);
         const std::string got = quorvel::test::joinedValues(r.page);
         if (got != expected)
             EXPECT_EQ(got + " ", expected) << "round " << round << ": " << cp1251::toUtf8(text);
@@ -331,8 +325,8 @@ TEST(Page, RoundTripReproducesTheSource) {
 TEST(Page, TempFileKeepsCharactersTheCodePageLacks) {
     EngineKit kit({"дом|здание"});
     const PageRunResult r =
-        processingRun(kit.engine, cp1251::fromUtf8Carrying("дом 中 café\r\nx"), nullptr);
-    ASSERT_FALSE(writePageFile(kit.engine, r.page).failed());
+        kit.engine.processingRun(cp1251::fromUtf8Carrying("дом 中 café\r\nx"), nullptr);
+    ASSERT_FALSE(kit.engine.writePageFile(r.page).failed());
     const std::string file = kit.dir.readBytes("temp.html");
     EXPECT_NE(file.find("&#20013; caf&#233;[e]"), std::string::npos);
     EXPECT_EQ(file.find('\x98'), std::string::npos);

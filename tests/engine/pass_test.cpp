@@ -9,19 +9,19 @@
 #include "engine/page/batchline.h"
 #include "engine/page/processingrun.h"
 #include "engine/pass/compaction.h"
-#include "engine/pass/sinon.h"
 #include "engine/template/templatecommand.h"
 #include "tests/engine/support/enginekit.h"
 
 using namespace quorvel;
 using quorvel::test::cp;
+using quorvel::test::editOptions;
 using quorvel::test::EngineKit;
 
 namespace {
 
 // The template the template command makes of a UTF-8 text, in UTF-8.
 std::string templateOf(EngineKit& kit, const std::string& utf8) {
-    const TemplateRunResult r = templateCommand(kit.engine, cp(utf8));
+    const TemplateRunResult r = kit.engine.templateCommand(cp(utf8));
     EXPECT_TRUE(r.started);
     EXPECT_FALSE(r.error.failed()) << r.error.reason;
     return cp1251::toUtf8(r.text);
@@ -53,14 +53,14 @@ TEST(Pass, StagesThroughTemplateGroups) {
         {"pairs work backwards", big, none, "крупный", "{большой|крупный} "},
         {"short word", big, none, "а", "{б|а} "},
         {"short word switched off", big,
-         [](EngineKit& k) { k.engine.options().mode.shortWords = false; }, "а", "а"},
+         [](EngineKit& k) { editOptions(k.engine)->mode.shortWords = false; }, "а", "а"},
         {"number", big, none, "5", "{пять|5} "},
-        {"number switched off", big, [](EngineKit& k) { k.engine.options().mode.numbers = false; },
-         "5", "5"},
+        {"number switched off", big,
+         [](EngineKit& k) { editOptions(k.engine)->mode.numbers = false; }, "5", "5"},
         {"stop word", big,
          [](EngineKit& k) {
-             k.engine.options().excludeStopWords = true;
-             k.engine.stopWordList() = {cp("большой")};
+             editOptions(k.engine)->excludeStopWords = true;
+             k.engine.setStopWords({cp("большой")});
          },
          "Большой дом", "Большой дом"},
         {"phrase before the word",
@@ -79,7 +79,7 @@ TEST(Pass, StagesThroughTemplateGroups) {
          "мы едем домой",
          "{мы идем|мы едем} домой"},
         {"phrase after a digit ends the call", big,
-         [](EngineKit& k) { k.engine.options().mode.numbers = false; }, "5 большой дом",
+         [](EngineKit& k) { editOptions(k.engine)->mode.numbers = false; }, "5 большой дом",
          "5 большой дом"},
         {"numbers on: each word on its own", big, none, "5 большой дом",
          "{пять|5} {крупный|большой} дом"},
@@ -88,7 +88,7 @@ TEST(Pass, StagesThroughTemplateGroups) {
         {"stem of five letters", {"крас#прекрасн"}, none, "краса", "{прекрасна|краса} "},
         {"morpho switched off",
          {"красив#прекрасн"},
-         [](EngineKit& k) { k.engine.options().mode.morpho = false; },
+         [](EngineKit& k) { editOptions(k.engine)->mode.morpho = false; },
          "красивыми",
          "красивыми"},
         {"ending fix",
@@ -108,7 +108,7 @@ TEST(Pass, StagesThroughTemplateGroups) {
          "{прекрасными|красивыми} "},
         {"simple replacement switched off",
          {"красивыми|прекрасными"},
-         [](EngineKit& k) { k.engine.options().mode.simpleReplace = false; },
+         [](EngineKit& k) { editOptions(k.engine)->mode.simpleReplace = false; },
          "красивыми",
          "красивыми"},
         {"a shorter candidate inside a kept one goes",
@@ -138,18 +138,18 @@ TEST(Pass, StagesThroughTemplateGroups) {
          "такой большой"},
         {"one synonym gives two slots",
          {"кот|пес", "кот|зверь", "кот|мурлыка"},
-         [](EngineKit& k) { k.engine.options().findIndex = FindOne; },
+         [](EngineKit& k) { editOptions(k.engine)->findIndex = FindOne; },
          "кот",
          "{пес|зверь|кот} "},
         {"three synonyms halve above three",
          {"кот|a", "кот|b", "кот|c", "кот|d", "кот|e"},
-         [](EngineKit& k) { k.engine.options().findIndex = FindThree; },
+         [](EngineKit& k) { editOptions(k.engine)->findIndex = FindThree; },
          "кот",
          "{a|b|кот} "},
         {"own template characters",
          {"кот|пес"},
          [](EngineKit& k) {
-             k.engine.options().templateChars = {"[", "/", "]"};
+             editOptions(k.engine)->templateChars = {"[", "/", "]"};
          },
          "кот",
          "[пес/кот] "},
@@ -164,10 +164,9 @@ TEST(Pass, StagesThroughTemplateGroups) {
 TEST(Pass, FoundCountOnlyCountsWordsThatKeptCandidates) {
     EngineKit kit({"большой|крупный", "дом|здание"});
     kit.writeList("ords/dell.txt", {"ой ый"});
-    kit.engine.setRunTarget(RunTarget::BatchTemplate);
-    ASSERT_FALSE(beginBatchRun(kit.engine).failed());
+    ASSERT_FALSE(kit.engine.beginBatchRun().failed());
     const BatchLineResult r =
-        batchLine(kit.engine, RunTarget::BatchTemplate, cp("такой большой дом"));
+        kit.engine.batchLine(RunTarget::BatchTemplate, cp("такой большой дом"));
     EXPECT_EQ(cp1251::toUtf8(r.text), "такой большой {здание|дом} ");
     EXPECT_EQ(kit.engine.pass().foundCount, 1);
     EXPECT_EQ(kit.engine.counters().wordCount, 3);
@@ -186,8 +185,9 @@ TEST(Pass, SpacingSkipsWordsAfterEachProcessedOne) {
     };
     for (const Case& c : cases) {
         EngineKit kit(base);
-        kit.engine.options().mode.twoWords = kit.engine.options().mode.threeWords = false;
-        kit.engine.options().replaceIndex = c.replaceIndex;
+        editOptions(kit.engine)->mode.twoWords = false;
+        editOptions(kit.engine)->mode.threeWords = false;
+        editOptions(kit.engine)->replaceIndex = c.replaceIndex;
         EXPECT_EQ(templateOf(kit, "один два три четыре пять"), c.expected) << c.replaceIndex;
     }
 }
@@ -196,8 +196,9 @@ TEST(Pass, RandomSpacingStepIsDrawnOncePerCommandBetweenOneAndFive) {
     std::map<size_t, int> firstProcessed;
     for (uint64_t seed = 1; seed <= 60; ++seed) {
         EngineKit kit({"а|б"}, seed);
-        kit.engine.options().mode.twoWords = kit.engine.options().mode.threeWords = false;
-        kit.engine.options().replaceIndex = ReplaceRandom;
+        editOptions(kit.engine)->mode.twoWords = false;
+        editOptions(kit.engine)->mode.threeWords = false;
+        editOptions(kit.engine)->replaceIndex = ReplaceRandom;
         const std::string t = templateOf(kit, "а а а а а а а а а а а а");
         const std::string before = t.substr(0, t.find('{'));
         firstProcessed[static_cast<size_t>(std::count(before.begin(), before.end(), ' ')) + 1]++;
@@ -213,7 +214,7 @@ TEST(Pass, AutomaticJunkFilterReportsUnknownTailsAndRejectsThemLater) {
     EngineKit kit({"красив#прекрасн"});
     kit.writeList("sin.txt", {"дом", "красивыми"});
     kit.writeList("ords/rec.txt", {"ость"});
-    kit.engine.options().junkFilter = true;
+    editOptions(kit.engine)->junkFilter = true;
     EXPECT_EQ(templateOf(kit, "красивыми красивыми"), "{прекрасными|красивыми} красивыми");
     EXPECT_EQ(cp1251::toUtf8(kit.host.junkEntry), "прекрасными ными");
     EXPECT_EQ(kit.dir.readBytes("ords/rec.txt"), cp("ость\r\nпрекрасными ными\r\n"));
@@ -221,15 +222,16 @@ TEST(Pass, AutomaticJunkFilterReportsUnknownTailsAndRejectsThemLater) {
 
 TEST(Pass, JunkFilterCreatesAMissingListFile) {
     EngineKit kit({"красив#прекрасн"});
-    kit.engine.options().junkFilter = true; // no sin.txt: every tail is unknown
+    editOptions(kit.engine)->junkFilter = true; // no sin.txt: every tail is unknown
     EXPECT_EQ(templateOf(kit, "красивыми"), "{прекрасными|красивыми} ");
     EXPECT_EQ(kit.dir.readBytes("ords/rec.txt"), cp("прекрасными ми\r\n"));
 }
 
 TEST(Pass, WindowEffects) {
     EngineKit kit({"большой|крупный", "дом|здание"});
-    ProcessingOptions& o = kit.engine.options();
+    ProcessingOptions o = kit.engine.options();
     o.highlightSynonyms = o.listWordsWithSynonyms = o.listWordsWithoutSynonyms = true;
+    kit.engine.setOptions(o);
     templateOf(kit, "Большой дом и дом. Большой");
     EXPECT_EQ(kit.host.underlined,
               (std::vector<std::string>{cp("Большой"), cp("дом"), cp("дом"), cp("Большой")}));
@@ -246,11 +248,8 @@ TEST(Pass, WindowEffects) {
 
 TEST(Pass, WordEditingFillsTheSidePanels) {
     EngineKit kit({"кот|пес", "кот|зверь"});
-    kit.engine.options().templateSynonymsPanel = true;
-    kit.engine.setRunTarget(RunTarget::WordEditing);
-    std::string word = cp("кот");
-    kit.engine.slovo_rus(word);
-    EXPECT_EQ(sinon(kit.engine, kit.engine.words()[1], "", "", 1), "");
+    editOptions(kit.engine)->templateSynonymsPanel = true;
+    kit.engine.wordEditingRun(cp("кот"));
     EXPECT_EQ(kit.host.lists[SideList::TemplateSynonyms],
               (std::vector<std::string>{cp("пес"), cp("зверь")}));
     EXPECT_TRUE(kit.host.lists[SideList::SynonymWindow].empty());
@@ -258,10 +257,10 @@ TEST(Pass, WordEditingFillsTheSidePanels) {
 
 TEST(Pass, BatchSynonymPicksEveryCandidateEvenly) {
     EngineKit kit({"кот|пес", "кот|зверь", "кот|мурлыка"});
-    ASSERT_FALSE(beginBatchRun(kit.engine).failed());
+    ASSERT_FALSE(kit.engine.beginBatchRun().failed());
     std::map<std::string, int> seen;
     for (int i = 0; i < 3000; ++i)
-        seen[cp1251::toUtf8(batchLine(kit.engine, RunTarget::BatchSynonym, cp("кот")).text)]++;
+        seen[cp1251::toUtf8(kit.engine.batchLine(RunTarget::BatchSynonym, cp("кот")).text)]++;
     ASSERT_EQ(seen.size(), 3u);
     for (const auto& [text, count] : seen) {
         EXPECT_GT(count, 850) << text;
@@ -271,9 +270,9 @@ TEST(Pass, BatchSynonymPicksEveryCandidateEvenly) {
 
 TEST(Pass, BatchTargetsSkipCombinationsAndNumbers) {
     EngineKit kit({"железная дорога|рельсовый путь", "дорога|путь", "5|пять"});
-    ASSERT_FALSE(beginBatchRun(kit.engine).failed());
+    ASSERT_FALSE(kit.engine.beginBatchRun().failed());
     const BatchLineResult r =
-        batchLine(kit.engine, RunTarget::BatchSynonym, cp("железная дорога 5"));
+        kit.engine.batchLine(RunTarget::BatchSynonym, cp("железная дорога 5"));
     EXPECT_EQ(cp1251::toUtf8(r.text), "железная путь 5");
     EXPECT_EQ(collapseBlankPairs("a  b   c"), "a b  c");
 }
@@ -296,8 +295,8 @@ TEST(Pass, OfferLimits) {
 TEST(Pass, AFailedJunkAppendEndsTheRunWithTheError) {
     EngineKit kit({"красив#прекрасн"});
     std::filesystem::create_directories(kit.dir.file("ords/rec.txt")); // cannot be appended to
-    kit.engine.options().junkFilter = true;
-    const PageRunResult r = processingRun(kit.engine, cp("красивыми дом"));
+    editOptions(kit.engine)->junkFilter = true;
+    const PageRunResult r = kit.engine.processingRun(cp("красивыми дом"));
     EXPECT_TRUE(r.error.failed());
     EXPECT_EQ(r.error.path, kit.dir.file("ords/rec.txt"));
     EXPECT_EQ(r.page.find("<SELECT"), std::string::npos);

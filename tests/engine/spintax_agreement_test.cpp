@@ -21,6 +21,7 @@
 #include "tests/support/shellrun.h"
 
 using namespace quorvel;
+using quorvel::test::editOptions;
 using quorvel::test::EngineKit;
 using quorvel::test::TempDir;
 
@@ -142,7 +143,7 @@ TEST(SpintaxLibraryAgreement, TemplatesOfRussianProse) {
     const std::vector<std::string> texts = sample(fortunes());
     ASSERT_GE(texts.size(), 100u);
     EngineKit kit(frequentWordBase(texts));
-    kit.engine.options().swap = false;
+    editOptions(kit.engine)->swap = false;
     Random random(17);
 
     // Our side: the templates, their counts and, when few, their variants.
@@ -155,7 +156,7 @@ TEST(SpintaxLibraryAgreement, TemplatesOfRussianProse) {
     size_t withGroups = 0;
     for (size_t i = 0; i < texts.size(); ++i) {
         const std::string source = withCrLf(texts[i]);
-        const TemplateRunResult r = templateCommand(kit.engine, source);
+        const TemplateRunResult r = kit.engine.templateCommand(source);
         withGroups += r.text.find('{') != std::string::npos;
         // The last alternatives give the text back, as the tokenizer reads it
         // (ё as е, one blank appended after a last line break).

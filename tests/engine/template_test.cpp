@@ -9,6 +9,7 @@
 
 using namespace quorvel;
 using quorvel::test::cp;
+using quorvel::test::editOptions;
 using quorvel::test::EngineKit;
 
 TEST(TemplateClear, RulesInOrder) {
@@ -30,8 +31,9 @@ TEST(TemplateClear, RulesInOrder) {
 
 TEST(TemplateCommand, BuildsGroupsAndResetsCounters) {
     EngineKit kit({"кот|пес", "кот|зверь"});
-    kit.engine.pass().foundCount = 9;
-    const TemplateRunResult r = templateCommand(kit.engine, cp("Мой кот спит"));
+    kit.engine.batchLine(RunTarget::BatchSynonym, cp("кот")); // leaves a found count behind
+    ASSERT_EQ(kit.engine.pass().foundCount, 1);
+    const TemplateRunResult r = kit.engine.templateCommand(cp("Мой кот спит"));
     ASSERT_TRUE(r.started);
     EXPECT_FALSE(r.aborted);
     EXPECT_EQ(cp1251::toUtf8(r.text), "Мой {пес|зверь|кот} спит");
@@ -40,7 +42,7 @@ TEST(TemplateCommand, BuildsGroupsAndResetsCounters) {
     EXPECT_EQ(kit.engine.pass().foundCount, 0);
     EXPECT_EQ(kit.engine.runTarget(), RunTarget::Template);
 
-    EXPECT_FALSE(templateCommand(kit.engine, "").started);
+    EXPECT_FALSE(kit.engine.templateCommand("").started);
 }
 
 // Literal template characters of the text and of base sides stay text: every
@@ -65,11 +67,11 @@ TEST(TemplateCommand, EscapesLiteralTemplateCharacters) {
     };
     for (const Case& c : cases) {
         EngineKit kit({"кот|пес", "дом|изба|хата"});
-        kit.engine.options().swap = false;
-        kit.engine.options().templateChars = c.marks;
-        kit.engine.options().tagProtection.fromList = c.protectTags;
-        kit.engine.options().tagProtection.listTags = {"a"};
-        const TemplateRunResult r = templateCommand(kit.engine, cp(c.text));
+        editOptions(kit.engine)->swap = false;
+        editOptions(kit.engine)->templateChars = c.marks;
+        editOptions(kit.engine)->tagProtection.fromList = c.protectTags;
+        editOptions(kit.engine)->tagProtection.listTags = {"a"};
+        const TemplateRunResult r = kit.engine.templateCommand(cp(c.text));
         EXPECT_EQ(cp1251::toUtf8(r.text), c.expected) << c.text;
         if (!usableTemplateMarks(c.marks))
             continue;

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "tests/support/optionsedit.h"
 #include "tests/support/tempdir.h"
 
 using namespace quorvel;
 using quorvel::test::cp;
+using quorvel::test::editOptions;
 
 namespace {
 
@@ -19,13 +21,12 @@ struct Tokenized {
 };
 
 Tokenized tokenize(Engine& engine, const std::string& utf8, RunTarget target = RunTarget::Page) {
-    engine.setRunTarget(target);
-    engine.counters() = {};
+    engine.resetCounters();
     std::string text = cp(utf8);
-    engine.slovo_rus(text);
+    const WordTable& words = engine.slovo_rus(text, target);
     Tokenized r;
-    for (size_t i = 1; i <= engine.words().count(); ++i)
-        r.tokens.push_back(cp1251::toUtf8(engine.words()[i]));
+    for (size_t i = 1; i <= words.count(); ++i)
+        r.tokens.push_back(cp1251::toUtf8(words[i]));
     r.words = engine.counters().wordCount;
     r.nonBlank = engine.counters().nonBlankCount;
     r.text = cp1251::toUtf8(text);
@@ -70,8 +71,8 @@ TEST(Tokenizer, TableOfCases) {
 TEST(Tokenizer, CountersAccumulateUntilReset) {
     Engine engine("/nonexistent");
     std::string a = cp("один два"), b = cp("три");
-    engine.slovo_rus(a);
-    engine.slovo_rus(b);
+    engine.slovo_rus(a, RunTarget::Page);
+    engine.slovo_rus(b, RunTarget::Page);
     EXPECT_EQ(engine.counters().wordCount, 3);
     EXPECT_EQ(engine.words().count(), 2u); // the table holds the last text only
 }
@@ -83,8 +84,8 @@ std::string ph(size_t k) {
 
 TEST(TagProtection, ListTagsBecomePlaceholders) {
     Engine engine("/nonexistent");
-    engine.tagProtection().fromList = true;
-    engine.tagProtection().listTags = {"b"};
+    editOptions(engine)->tagProtection.fromList = true;
+    editOptions(engine)->tagProtection.listTags = {"b"};
     const Tokenized t = tokenize(engine, "x <b>жирный</b> y");
     EXPECT_EQ(t.text, "x " + ph(1) + " y ");
     ASSERT_EQ(engine.fragments().count(), 1u);
@@ -116,8 +117,8 @@ TEST(TagProtection, HiddenMarkupComesBackExactly) {
 
 TEST(TagProtection, StrayAndLateTags) {
     Engine engine("/nonexistent");
-    engine.tagProtection().fromList = true;
-    engine.tagProtection().listTags = {"b"};
+    editOptions(engine)->tagProtection.fromList = true;
+    editOptions(engine)->tagProtection.listTags = {"b"};
     EXPECT_EQ(tokenize(engine, "a </b> c").text, ph(1) + " c ");
     EXPECT_EQ(tokenize(engine, "</b> x <b>y</b>").text, "</b> x <b>y</b> ");
     EXPECT_EQ(engine.fragments().count(), 0u);
@@ -130,20 +131,20 @@ TEST(TagProtection, OwnTagsAndTheirClosings) {
     EXPECT_EQ(closingPatternFor("##"), "#");
 
     Engine engine("/nonexistent");
-    engine.tagProtection().ownTags = true;
-    engine.tagProtection().ownLines = TagProtectionSettings::defaultOwnLines();
+    editOptions(engine)->tagProtection.ownTags = true;
+    editOptions(engine)->tagProtection.ownLines = TagProtectionSettings::defaultOwnLines();
     const Tokenized t = tokenize(engine, "см. <A href=x>тут</a> и [url]y[/URL]");
     EXPECT_EQ(t.text, "см. " + ph(1) + " и " + ph(2) + " ");
     // «Из списка» wins over «Свои теги».
-    engine.tagProtection().fromList = true;
-    engine.tagProtection().listTags = {"i"};
+    editOptions(engine)->tagProtection.fromList = true;
+    editOptions(engine)->tagProtection.listTags = {"i"};
     EXPECT_EQ(tokenize(engine, "<a>x</a> <i>y</i>").text, "<a>x</a> " + ph(1) + " ");
 }
 
 TEST(TagProtection, ClosingInsideThePlaceholderDoesNotLoopForever) {
     Engine engine("/nonexistent");
-    engine.tagProtection().ownTags = true;
-    engine.tagProtection().ownLines = {"x]"};
+    editOptions(engine)->tagProtection.ownTags = true;
+    editOptions(engine)->tagProtection.ownLines = {"x]"};
     tokenize(engine, "x] and more");
     EXPECT_LE(engine.fragments().count(), 20u);
 }

@@ -205,7 +205,7 @@ TEST_F(BatchFixture, KeepsEachFileInItsOwnEncoding) {
         dir.writeBytes("in/e.txt", c.bytes);
         fs::remove_all(dir.file("out"));
         processor.seen.clear();
-        engine.base().setName(c.baseName);
+        engine.editableBase().setName(c.baseName);
         std::vector<std::string> list = {in("e.txt")};
         ASSERT_EQ(run(list, OutputChoice::ToFolder).filesDone, 1u) << c.bytes;
         ASSERT_EQ(processor.seen.size(), 1u);
@@ -320,8 +320,7 @@ TEST(BatchWithEngine, SynonymizesAndMakesTemplatesLineByLine) {
     dir.writeBytes("in/u.txt", "кот и пес\n"); // UTF-8
     Engine engine(dir.file("data"));
     engine.random().setSeed(1);
-    engine.base().setName("ru5.txt");
-    ASSERT_FALSE(engine.perekl().failed());
+    ASSERT_FALSE(engine.loadBase("ru5.txt").failed());
     BatchListener listener;
 
     struct Case {

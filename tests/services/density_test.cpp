@@ -91,8 +91,7 @@ TEST(Density, CountsListsAndMeasures) {
 }
 
 TEST(Density, ReportsAndHandsTheListToTheOptimizer) {
-    Engine engine("/nonexistent");
-    engine.setRunTarget(RunTarget::Page);
+    Engine engine("/nonexistent"); // a new engine's target is the page
     DensityOptions o = options(1);
     o.copyToOptimizer = true;
 

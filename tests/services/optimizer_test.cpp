@@ -6,10 +6,12 @@
 #include "services/optimizer/optimizer.h"
 #include "services/optimizer/paragraphs.h"
 #include "services/optimizer/tegus.h"
+#include "tests/support/optionsedit.h"
 #include "tests/support/tempdir.h"
 
 using namespace quorvel;
 using quorvel::test::cp;
+using quorvel::test::editOptions;
 
 namespace {
 
@@ -75,8 +77,8 @@ TEST(Tegus, DrawsATagPerMatchAndClosesWithIt) {
 
 TEST(Tegus, PutsProtectedMarkupBack) {
     Engine engine("/nonexistent");
-    engine.tagProtection().fromList = true;
-    engine.tagProtection().listTags = {"a"};
+    editOptions(engine)->tagProtection.fromList = true;
+    editOptions(engine)->tagProtection.listTags = {"a"};
     EXPECT_EQ(mark(engine, "<a href=\"x\">окна</a> и окна", "окна"),
               "<a href=\"x\">окна</a> и <b>окна</b> ");
 }

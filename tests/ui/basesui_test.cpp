@@ -232,7 +232,7 @@ class BasesUiTest : public QObject, protected test::WindowFixture {
 
         messages_ = {};
         w->options().notices.enabled = true;
-        w->engine().base().append({cp1251::fromUtf8("а"), cp1251::fromUtf8("б"), '|'});
+        w->engine().editableBase().append({cp1251::fromUtf8("а"), cp1251::fromUtf8("б"), '|'});
         QTest::mouseClick(bulk->dedupButton(), Qt::LeftButton);
         QVERIFY(messages_.infos.isEmpty());
         QCOMPARE(w->notice()->lines(),
@@ -275,7 +275,7 @@ class BasesUiTest : public QObject, protected test::WindowFixture {
         QTest::keyClick(editor->entryField(), Qt::Key_Return);
         QCOMPARE(itemsOf(list), (QStringList{u("и"), u("и"), u("но")}));
         QCOMPARE(readData("stop.txt"), u("и\r\nи\r\nно\r\n"));
-        QCOMPARE(w->engine().stopWordList().size(), size_t(3));
+        QCOMPARE(w->engine().stopWords().size(), size_t(3));
 
         w->show();
         clickItem(list, 2);

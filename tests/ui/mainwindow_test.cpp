@@ -95,7 +95,7 @@ class MainWindowTest : public QObject, protected test::WindowFixture {
         QCOMPARE(readCp1251(QStringLiteral("data/baza/ru5.txt")), QStringLiteral("x|y\n"));
         QCOMPARE(w->basesTab()->pairsGroup->title(), QStringLiteral("0  -  eng.txt"));
 
-        w->engine().base().append({"p", "q", '|'});
+        w->engine().editableBase().append({"p", "q", '|'});
         w->switchBase(QStringLiteral("ru5.txt"));
         QCOMPARE(readCp1251(QStringLiteral("data/baza/eng.txt")), QStringLiteral("p|q\r\n"));
         QCOMPARE(w->basesTab()->pairsGroup->title(), QStringLiteral("2  -  ru5.txt"));

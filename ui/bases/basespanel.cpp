@@ -101,7 +101,7 @@ void BasesPanel::addPair() {
     const bool storable =
         toCp1251Exactly(word_->text(), word) && toCp1251Exactly(synonym_->text(), synonym);
     const AddResult result =
-        storable ? addSynonymPair(window_->engine().base(), word, synonym) : AddResult{};
+        storable ? addSynonymPair(window_->engine().editableBase(), word, synonym) : AddResult{};
     if (!storable || result.outcome == AddResult::Outcome::Refused)
         window_->messages().warning(window_, fromCp1251(basemsg::notStorableInBase()));
     if (result.added())

@@ -77,7 +77,8 @@ void BatchAddPanel::addLines() {
         window_->messages().warning(window_, fromCp1251(basemsg::notStorableInBase()));
         return;
     }
-    const BatchAddResult result = addSynonymBatch(window_->engine().base(), headWord, lines);
+    const BatchAddResult result =
+        addSynonymBatch(window_->engine().editableBase(), headWord, lines);
     if (result.added > 0)
         window_->updateBaseCaption();
 }

@@ -91,7 +91,7 @@ void BulkOperations::removeRepeats() {
     DedupResult result;
     {
         const InputPause pause(window_);
-        result = quorvel::removeRepeats(window_->engine().base(), window_->engine().host());
+        result = quorvel::removeRepeats(window_->engine().editableBase(), window_->engine().host());
         window_->updateBaseCaption();
     }
     if (!result.ran)
@@ -119,7 +119,8 @@ void BulkOperations::mergeFrom(const QString& path) {
     MergeResult result;
     {
         const InputPause pause(window_);
-        result = mergeBaseFile(window_->engine().base(), toPath(path), window_->engine().host());
+        result =
+            mergeBaseFile(window_->engine().editableBase(), toPath(path), window_->engine().host());
         window_->updateBaseCaption();
     }
     window_->setStatusCaption(QStringLiteral("готов к работе"));
@@ -161,7 +162,8 @@ void BulkOperations::convert() {
     ConversionResult result;
     {
         const InputPause pause(window_);
-        result = convertAndMerge(window_->engine().base(), request, window_->engine().host());
+        result =
+            convertAndMerge(window_->engine().editableBase(), request, window_->engine().host());
         window_->updateBaseCaption();
     }
     window_->setStatusCaption(QStringLiteral("готов к работе"));

@@ -58,8 +58,11 @@ CorrectionEditor::CorrectionEditor(MainWindow* window)
     connect(knownFormSearch_, &QPushButton::clicked, this, &CorrectionEditor::searchKnownForms);
     connect(knownForm_, &QLineEdit::returnPressed, this, &CorrectionEditor::searchKnownForms);
     connect(junkRepeats_, &QPushButton::clicked, this, &CorrectionEditor::removeJunkRepeats);
-    connect(junkFilter_, &QCheckBox::toggled, this,
-            [this](bool on) { window_->engine().options().junkFilter = on; });
+    connect(junkFilter_, &QCheckBox::toggled, this, [this](bool on) {
+        ProcessingOptions options = window_->engine().options();
+        options.junkFilter = on;
+        window_->engine().setOptions(std::move(options));
+    });
 }
 
 void CorrectionEditor::addTab(CorrectionTab t, const QString& title, const QString& heading,
@@ -128,7 +131,7 @@ void CorrectionEditor::removeJunkRepeats() {
         return;
     }
     // The pass works with the cleaned list from now on.
-    window_->engine().lists().setJunkEndings(result.keptLines);
+    window_->engine().setJunkEndings(result.keptLines);
     window_->messages().information(window_, fromCp1251(result.message()));
 }
 

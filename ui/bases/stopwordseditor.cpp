@@ -35,16 +35,14 @@ StopWordsEditor::StopWordsEditor(MainWindow* window)
     connect(remove_, &QPushButton::clicked, this, &StopWordsEditor::removeSelected);
     connect(tab->stopWords, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { entry_->setText(item->text()); });
-    connect(tab->useStopWords, &QCheckBox::toggled, this,
-            [this](bool on) { window_->engine().options().excludeStopWords = on; });
+    connect(tab->useStopWords, &QCheckBox::toggled, this, [this](bool on) { useStopWords(on); });
     connect(window, &MainWindow::startedUp, this, &StopWordsEditor::load);
 }
 
 // The main window has put the file's lines into the list box at start-up;
 // the list is read again here so that edits save exactly what it holds.
 void StopWordsEditor::load() {
-    window_->engine().options().excludeStopWords =
-        window_->stopWordsTab()->useStopWords->isChecked();
+    useStopWords(window_->stopWordsTab()->useStopWords->isChecked());
     if (IoError e = list_.load(); e.failed()) {
         // Saving the list now would replace the file with only some of its words.
         add_->setEnabled(false);
@@ -54,13 +52,19 @@ void StopWordsEditor::load() {
     showList(std::nullopt);
 }
 
+void StopWordsEditor::useStopWords(bool on) {
+    ProcessingOptions options = window_->engine().options();
+    options.excludeStopWords = on;
+    window_->engine().setOptions(std::move(options));
+}
+
 void StopWordsEditor::showList(std::optional<size_t> current) {
     QListWidget* box = window_->stopWordsTab()->stopWords;
     box->clear();
     box->addItems(fromCp1251(list_.words()));
     if (current)
         box->setCurrentRow(static_cast<int>(*current));
-    window_->engine().stopWordList() = list_.words();
+    window_->engine().setStopWords(list_.words());
 }
 
 void StopWordsEditor::addWord() {

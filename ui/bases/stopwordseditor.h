@@ -34,6 +34,8 @@ class StopWordsEditor : public QObject {
   private:
     void load();
     void showList(std::optional<size_t> current);
+    // «Исключать стоп-слова»: whether the engine leaves the listed words alone.
+    void useStopWords(bool on);
 
     MainWindow* window_;
     StopWordList list_;

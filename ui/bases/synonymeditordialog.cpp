@@ -117,14 +117,14 @@ void SynonymEditorDialog::execute() {
         window_->messages().warning(this, fromCp1251(basemsg::notStorableInBase()));
         return;
     }
-    editor_.execute(window_->engine().base());
+    editor_.execute(window_->engine().editableBase());
     afterBaseChange();
 }
 
 void SynonymEditorDialog::doubleClickSynonym() {
     if (synonyms_->currentRow() < 0)
         return;
-    editor_.doubleClickSynonym(window_->engine().base());
+    editor_.doubleClickSynonym(window_->engine().editableBase());
     afterBaseChange();
 }
 
@@ -132,7 +132,7 @@ void SynonymEditorDialog::removeStemPair() {
     std::optional<size_t> row;
     if (!stems_->selectedItems().isEmpty())
         row = static_cast<size_t>(stems_->currentRow());
-    if (editor_.removeStemPair(window_->engine().base(), row))
+    if (editor_.removeStemPair(window_->engine().editableBase(), row))
         afterBaseChange();
 }
 

@@ -19,7 +19,6 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include "engine/page/pagebuilder.h"
 #include "shell/qt/qtext.h"
 #include "ui/bases/basespanel.h"
 #include "ui/bases/stopwordseditor.h"
@@ -118,7 +117,7 @@ void WordClicks::clickAt(int index, bool ctrlHeld) {
     if (!window_->runIdle() || !window_->tabs()->isEnabled())
         return;
     Engine& engine = window_->engine();
-    engine.counters().nonBlankCount = 0;
+    engine.resetCharacterCount();
     bases_->synonymField()->clear();
     window_->templatePanel()->synonyms()->clear();
     window_->synonymWindow()->clear();
@@ -154,15 +153,8 @@ void WordClicks::clickAt(int index, bool ctrlHeld) {
 // The engine's word-editing run: the pass fills the template checklist and
 // the synonym window with the candidates of the phrase.
 void WordClicks::lookUpInEngine(const QString& phrase) {
-    Engine& engine = window_->engine();
     window_->syncEngineOptions();
-    engine.clearAbort();
-    engine.setRunTarget(RunTarget::WordEditing);
-    std::string text = toCp1251(phrase);
-    engine.slovo_rus(text);
-    std::string body;
-    sglavnaya(engine, body);
-    engine.requestAbort();
+    window_->engine().wordEditingRun(toCp1251(phrase));
 }
 
 void WordClicks::selectInText(int start, int length) {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/page/htmlescape.h"
 #include "engine/text/cp1251.h"
+#include "engine/text/htmlescape.h"
 #include "engine/text/search.h"
 #include "engine/util/random.h"
 #include "web/text/keywordemphasis.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/page/htmlescape.h"
 #include "engine/text/cp1251.h"
+#include "engine/text/htmlescape.h"
 #include "engine/util/fileio.h"
 #include "engine/util/random.h"
 #include "web/sitegen/outputfolder.h"

@@ -1,7 +1,7 @@
 #include "web/sitegen/sitemenu.h"
 
-#include "engine/page/htmlescape.h"
 #include "engine/text/cp1251.h"
+#include "engine/text/htmlescape.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #include "web/text/htmlpieces.h"
 
-#include "engine/page/htmlescape.h"
+#include "engine/text/htmlescape.h"
 
 namespace quorvel {
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "tests/support/optionsedit.h"
 #include "tests/support/tempdir.h"
 
 namespace quorvel::test {
@@ -74,7 +75,7 @@ struct EngineKit {
         std::string bytes;
         for (const std::string& line : baseLinesUtf8)
             bytes += cp(line) + "\r\n";
-        engine.base().loadFromBytes(bytes);
+        engine.editableBase().loadFromBytes(bytes);
     }
 
     // Writes a list file (relative to the data folder) from UTF-8 lines.

@@ -1,4 +1,4 @@
-#include "engine/page/htmlescape.h"
+#include "engine/text/htmlescape.h"
 
 namespace quorvel {
 

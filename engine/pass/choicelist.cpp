@@ -1,6 +1,6 @@
-#include "engine/page/choicelist.h"
+#include "engine/pass/choicelist.h"
 
-#include "engine/page/htmlescape.h"
+#include "engine/text/htmlescape.h"
 
 namespace quorvel {
 
