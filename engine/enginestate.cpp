@@ -24,10 +24,15 @@ IoError EngineState::zagrusrec() {
     load.stopWordItems = &stopWordList_;
     pass_.realWholeWord.clear(); // the base or the dictionary may have changed
     pass_.realStem.clear();
-    if (options_.realFormsOnly || options_.keepFunctionWords)
-        if (IoError e = loadMorph(); e.failed())
-            return e;
+    if (IoError e = loadMorphIfNeeded(); e.failed())
+        return e;
     return lists_.zagrusrec(dataFolder_, load);
+}
+
+IoError EngineState::loadMorphIfNeeded() {
+    if (!options_.realFormsOnly && !options_.keepFunctionWords)
+        return {};
+    return loadMorph();
 }
 
 IoError EngineState::loadMorph() {

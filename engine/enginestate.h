@@ -80,6 +80,8 @@ class EngineState {
     // Maps the dictionary from the data folder unless it is mapped already;
     // a missing file is no error.
     IoError loadMorph();
+    // loadMorph when an option needs the dictionary.
+    IoError loadMorphIfNeeded();
 
     // An input/output failure met in the middle of a run (the junk filter's
     // append); the page builder stops on it and the run reports it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <unordered_set>
 
 #include "engine/lists/endings.h"
@@ -15,6 +16,11 @@ constexpr size_t kCacheLimit = 2000000;
 constexpr int kStemScanLimit = 4000;
 constexpr size_t kStemLexemeLimit = 12;
 constexpr size_t kLongestEnding = 5; // of the ending table
+
+// A reflexive verb form ends in «-ся» or «-сь» (Windows-1251).
+bool endsReflexive(std::string_view word) {
+    return word.ends_with("\xF1\xFF") || word.ends_with("\xF1\xFC");
+}
 
 void addOnce(std::vector<std::string>& out, std::string s) {
     if (std::find(out.begin(), out.end(), s) == out.end())
@@ -83,6 +89,8 @@ void Inflector::prepare() {
     style_ = named({"Infr", "Slng", "Arch", "Litr", "Erro", "Dist"});
     superlative_ = named({"Supr"});
     function_ = named({"NPRO", "PREP", "CONJ", "PRCL"});
+    finiteVerb_ = named({"VERB"});
+    transitivity_ = under("TRns");
     notWords_ = named({"Abbr", "Init", "Name", "Surn", "Patr", "Geox", "Orgn", "Trad"});
     noun_ = dict_.grammeme("NOUN");
     singular_ = dict_.grammeme("sing");
@@ -111,6 +119,11 @@ bool Inflector::agrees(const Tag& s, const Tag& t) const {
         return -1;
     };
     if (caseOf(s) != caseOf(t))
+        return false;
+    // «даётся» is no «наделяет», «учит» no «учится»: a verb keeps its
+    // transitivity where the dictionary gives both.
+    const Tag st = s & transitivity_, tt = t & transitivity_;
+    if (!st.empty() && !tt.empty() && st != tt)
         return false;
     if (!s.has(noun_))
         return (s & genders_) == (t & genders_) && (s & animacy_) == (t & animacy_);
@@ -282,9 +295,52 @@ std::vector<std::string> Inflector::inflectStem(std::string_view source, std::st
             out.push_back(MorphDictionary::folded(rebuilt));
         return out;
     }
-    const std::vector<uint32_t> lexemes = stemLexemes(stem);
+    std::vector<uint32_t> lexemes = stemLexemes(stem);
+    keepClosestLexemes(sources, stem, lexemes);
     inflectInto(sources, lexemes, out);
     return out;
+}
+
+// A stem is the stem of the word closest to it: «век» stands for «век»,
+// not for «веко», which also starts with it. Of the lexemes sharing a part
+// of speech with the source, those whose dictionary form adds the fewest
+// letters to the stem stay («-ся» of a reflexive verb not counted).
+void Inflector::keepClosestLexemes(const std::vector<Parse>& sources, std::string_view stem,
+                                   std::vector<uint32_t>& lexemes) {
+    Tag sourceParts;
+    for (const Parse& s : sources) {
+        const Tag pos = dict_.tag(s.lexeme, s.form) & pos_;
+        sourceParts.bits[0] |= pos.bits[0];
+        sourceParts.bits[1] |= pos.bits[1];
+    }
+    auto added = [&](uint32_t lexeme) {
+        const std::string lemma = dict_.lemma(lexeme);
+        size_t extra = lemma.size() - std::min(lemma.size(), stem.size());
+        if (endsReflexive(lemma) && extra >= 2)
+            extra -= 2;
+        return extra;
+    };
+    std::vector<size_t> extra(lexemes.size());
+    size_t fewest[128];
+    std::fill(std::begin(fewest), std::end(fewest), SIZE_MAX);
+    auto forEachSharedPart = [&](uint32_t lexeme, auto&& f) {
+        const Tag shared = partsOfSpeech(lexeme) & sourceParts;
+        for (int g = 0; g < 128; ++g)
+            if (shared.has(g))
+                f(g);
+    };
+    for (size_t i = 0; i < lexemes.size(); ++i) {
+        extra[i] = added(lexemes[i]);
+        forEachSharedPart(lexemes[i], [&](int g) { fewest[g] = std::min(fewest[g], extra[i]); });
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < lexemes.size(); ++i) {
+        bool closest = false;
+        forEachSharedPart(lexemes[i], [&](int g) { closest = closest || extra[i] == fewest[g]; });
+        if (closest)
+            lexemes[kept++] = lexemes[i];
+    }
+    lexemes.resize(kept);
 }
 
 std::vector<std::string> Inflector::lemmas(std::string_view word) {
@@ -300,12 +356,17 @@ std::vector<std::string> Inflector::lemmas(std::string_view word) {
 
 bool Inflector::isFunctionWord(std::string_view word) {
     prepare();
+    bool function = false;
     for (const Parse& p : parsesOf(word)) {
         const Tag t = dict_.tag(p.lexeme, p.form);
-        if (!(t & function_).empty() || t.has(apro_))
-            return true;
+        // «было», «может», «значит» are particles or conjunctions too, but
+        // mostly verbs. Other content readings are rarer than the function
+        // one («кому» is seldom a lump, «уже» seldom narrower).
+        if (!(t & finiteVerb_).empty())
+            return false;
+        function = function || !(t & function_).empty() || t.has(apro_);
     }
-    return false;
+    return function;
 }
 
 bool Inflector::allKnown(std::string_view phrase) const {

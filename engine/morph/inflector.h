@@ -56,6 +56,8 @@ class Inflector {
                      std::vector<std::string>& out);
     // The best form of lexeme for the source tag, or -1.
     int bestForm(const Tag& source, uint32_t lexeme) const;
+    void keepClosestLexemes(const std::vector<Parse>& sources, std::string_view stem,
+                            std::vector<uint32_t>& lexemes);
     // Where a reading stands in the case order (readings without a case first).
     int casePriority(const Tag& reading) const;
     // The parts of speech of a lexeme's forms.
@@ -65,7 +67,7 @@ class Inflector {
 
     const MorphDictionary& dict_;
     Tag pos_, cases_, numbers_, genders_, persons_, tenses_, moods_, involvement_, voices_;
-    Tag animacy_, variants_, style_, superlative_, function_, notWords_;
+    Tag animacy_, variants_, style_, superlative_, function_, finiteVerb_, transitivity_, notWords_;
     int noun_ = -1, apro_ = -1, singular_ = -1, commonGender_ = -1;
     std::vector<int> caseOrder_; // nominative, accusative, genitive, …
     std::vector<int> topCase_;   // per grammeme: its case under CAse, or itself

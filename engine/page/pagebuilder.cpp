@@ -298,10 +298,14 @@ void PageBuilder::restoreProtectedMarkup(size_t start) {
 } // namespace
 
 bool sglavnaya(EngineState& engine, std::string& body) {
+    // A click on a word can come before any run has mapped the dictionary;
+    // a failure to map it is reported by the next run's list loading.
+    (void)engine.loadMorphIfNeeded();
     return PageBuilder(engine, body, nullptr).build();
 }
 
 bool sglavnaya(EngineState& engine, std::string& body, const BodyWriter& write) {
+    (void)engine.loadMorphIfNeeded();
     return PageBuilder(engine, body, &write).build();
 }
 

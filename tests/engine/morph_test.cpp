@@ -134,6 +134,9 @@ TEST(Inflector, WholeWordCandidatesTakeTheSourceForm) {
         {"домом", "здание", {}},
         {"домами", "будка", {"будками"}},
         {"домов", "будка", {"будок"}},
+        // A verb keeps its transitivity: «даётся» is no «наделяет».
+        {"даётся", "наделять", {}},
+        {"даётся", "удаваться", {"удается"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(f.word(c.source, c.candidate), c.expected) << c.source << " / " << c.candidate;
@@ -145,6 +148,9 @@ TEST(Inflector, StemCandidatesBecomeRealForms) {
     EXPECT_EQ(f.stem("широкого", "поместительн", "поместительного"), Words{"поместительного"});
     EXPECT_EQ(f.stem("делали", "исполня", "исполняли"), Words{"исполняли"});
     EXPECT_EQ(f.stem("домами", "здани", "зданиями"), Words{"зданиями"});
+    // «век» stands for «век», which cannot take the gender of «время»; the
+    // unrelated «веко», one letter farther from the stem, is no way out.
+    EXPECT_EQ(f.stem("время", "век", "векя"), Words{});
 }
 
 // Nothing is offered that the dictionary does not know or cannot put into
@@ -169,9 +175,20 @@ TEST(Inflector, FunctionWords) {
     const struct {
         const char* word;
         bool function;
-    } cases[] = {{"мы", true},       {"нас", true},     {"в", true},       {"и", true},
-                 {"же", true},       {"который", true}, {"которые", true}, {"дом", false},
-                 {"широкие", false}, {"стали", false},  {"хоромы", false}};
+    } cases[] = {{"мы", true},
+                 {"нас", true},
+                 {"в", true},
+                 {"и", true},
+                 {"же", true},
+                 {"который", true},
+                 {"которые", true},
+                 {"дом", false},
+                 {"широкие", false},
+                 {"стали", false},
+                 {"хоромы", false},
+                 // Mostly a verb: replaced. Seldom a noun («ком»): left alone.
+                 {"было", false},
+                 {"кому", true}};
     for (const auto& c : cases)
         EXPECT_EQ(f.inflector.isFunctionWord(cp(c.word)), c.function) << c.word;
 }
@@ -223,6 +240,15 @@ TEST(RealForms, PassOffersOnlyRealFormsAndLeavesFunctionWords) {
         editOptions(kit.engine)->keepFunctionWords = c.keepFunctionWords;
         EXPECT_EQ(kit.templateOf(c.text), c.expected) << c.name;
     }
+}
+
+// A click on a word before any run still finds the dictionary.
+TEST(RealForms, WordEditingBeforeAnyRunUsesTheDictionary) {
+    MorphKit kit(kBase);
+    editOptions(kit.engine)->templateSynonymsPanel = true;
+    ASSERT_FALSE(kit.engine.morph().loaded());
+    kit.engine.wordEditingRun(cp("домами"));
+    EXPECT_EQ(kit.host.lists[SideList::TemplateSynonyms], std::vector<std::string>{cp("зданиями")});
 }
 
 // With both options off the page is byte for byte the page of a data
