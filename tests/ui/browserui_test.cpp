@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "tests/support/fixtureserver.h"
+#include "tests/ui/icecaststation.h"
 #include "tests/ui/windowfixture.h"
 #include "ui/browser/bookmarkswindow.h"
 #include "ui/browser/browserbar.h"
@@ -52,8 +53,8 @@ class OpenedUrls : public QObject {
 };
 
 // The browser bar, bookmarks, radio and update check of the main window,
-// against the fixture server (http and https) and a PulseAudio server with
-// a null output for the radio.
+// against the fixture server (http and https), and for the radio a live
+// Icecast station and a PulseAudio server with a null output.
 class BrowserUiTest : public QObject, protected test::WindowFixture {
     Q_OBJECT
 
@@ -250,30 +251,14 @@ class BrowserUiTest : public QObject, protected test::WindowFixture {
     // A station plays straight from its stream address and stops; the
     // slider sets the player's own volume; a dead station says so.
     void radioPlaysAndStops() {
-        QByteArray tone;
-        {
-            QProcess sox;
-            const QString wav = path(QStringLiteral("tone.wav"));
-            sox.start(QStringLiteral("sox"),
-                      {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("22050"),
-                       QStringLiteral("-c"), QStringLiteral("1"), wav, QStringLiteral("synth"),
-                       QStringLiteral("20"), QStringLiteral("sine"), QStringLiteral("440")});
-            QVERIFY2(sox.waitForFinished(30000) && sox.exitCode() == 0,
-                     sox.readAllStandardError().constData());
-            QFile file(wav);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            tone = file.readAll();
-        }
-        FixtureReply stream;
-        stream.body = tone;
-        stream.headers = {qMakePair(QByteArray("Content-Type"), QByteArray("audio/wav"))};
-        web_->reply("/stream.wav", stream);
+        test::IcecastStation icecast;
+        QVERIFY2(icecast.start(), qPrintable(icecast.error()));
 
         MainWindow* w = open();
         RadioTab* radio = features(w)->radio();
         QCOMPARE(w->tabs()->indexOf(radio), w->tabs()->count() - 2);
         QCOMPARE(w->tabs()->tabText(w->tabs()->indexOf(radio)), QStringLiteral("Интернет-радио"));
-        const QUrl station = web_->url(QStringLiteral("/stream.wav"));
+        const QUrl station = icecast.url();
         radio->station->setEditText(station.toString());
         radio->playButton->click();
         QCOMPARE(readCp1251(QStringLiteral("data/radio.txt")), station.toString() + "\r\n");

@@ -9,11 +9,13 @@ QUrl AddressList::fromTyped(const QString& text) {
     if (trimmed.isEmpty())
         return {};
     const QUrl url = QUrl::fromUserInput(trimmed);
+    return isWebAddress(url) ? url : QUrl();
+}
+
+bool AddressList::isWebAddress(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return {};
-    return url;
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 QString AddressList::displayText(const QUrl& url) {

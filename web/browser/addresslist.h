@@ -21,6 +21,8 @@ class AddressList {
     // becomes "http://site.ru"); an empty address for anything but http or
     // https.
     static QUrl fromTyped(const QString& text);
+    // True for an http or https address with a host.
+    static bool isWebAddress(const QUrl& url);
     // What the user sees for an address: Cyrillic as letters, not escapes.
     static QString displayText(const QUrl& url);
 

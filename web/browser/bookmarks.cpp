@@ -32,9 +32,7 @@ QString Bookmark::menuCaption() const {
 }
 
 bool BookmarkList::canBookmark(const QUrl& address) {
-    const QString scheme = address.scheme().toLower();
-    return address.isValid() && !address.host().isEmpty() &&
-           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return AddressList::isWebAddress(address);
 }
 
 IoError BookmarkList::load(const std::string& path) {
