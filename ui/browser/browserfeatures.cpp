@@ -26,7 +26,7 @@ BrowserFeatures::BrowserFeatures(MainWindow* window)
     window->tabs()->addTab(program_, QStringLiteral("Программа"));
 
     connect(program_->checkAtStart, &QCheckBox::toggled, this,
-            [this](bool on) { main_->options().avto = on; });
+            [this](bool on) { main_->options().checkForUpdates = on; });
     connect(program_, &ProgramTab::newVersionFound, this,
             [this] { main_->tabs()->setCurrentWidget(program_); });
     connect(program_, &ProgramTab::downloadRequested, this,
@@ -43,10 +43,10 @@ void BrowserFeatures::startUp() {
     net.load(main_->settings());
     program_->setTimeoutMs(net.timeoutMs());
     program_->updateAddress->setText(fromCp1251(settings_.updateAddress));
-    program_->checkAtStart->setChecked(main_->options().avto);
+    program_->checkAtStart->setChecked(main_->options().checkForUpdates);
     // After start-up has finished, so that the window shows first; without
     // an update address nothing is asked.
-    if (main_->options().avto)
+    if (main_->options().checkForUpdates)
         QTimer::singleShot(0, program_, [this] { program_->findNewVersion(false); });
 }
 
