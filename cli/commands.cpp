@@ -186,6 +186,16 @@ const std::vector<CliCommand>& cliCommands() {
          "speech or that hold a word known only as slang or informal; prints\n"
          "'pairs=N kept=K'.",
          runMorph},
+        {"update-check", "update-check --url URL",
+         "Asks the update page at URL (https only) for the newest version, as the\n"
+         "tab «Программа» does, and prints 'current=X latest=Y newer=yes|no': the\n"
+         "running version, the version the page's first link names, and whether\n"
+         "that one is newer (compared number by number, so 2.10 is newer than 2.9).\n"
+         "The link must point to a download over https on the same server. The\n"
+         "time-out is the key taimaut in seconds (default 30). Certificates in the\n"
+         "file named by SSL_CERT_FILE are trusted besides the system's. On any\n"
+         "failure the message goes to standard error and the exit code is 1.",
+         runUpdateCheck},
     };
     return commands;
 }

@@ -75,16 +75,6 @@ void MainWindow::buildUi() {
     servicesTab_ = new ServicesTab(tabs_);
     addTab(servicesTab_, QStringLiteral("Сервисы"));
     tabs_->addTab(new QWidget(tabs_), QStringLiteral("Публикатор WP"));
-    radioStations_ = new QListWidget(tabs_);
-    tabs_->addTab(radioStations_, QStringLiteral("Радио"));
-    auto* browserTab = new QWidget(tabs_);
-    auto* browserLayout = new QHBoxLayout(browserTab);
-    browserAddress_ = new QComboBox(browserTab);
-    browserAddress_->setEditable(true);
-    browserLayout->addWidget(new QLabel(QStringLiteral("Адрес"), browserTab));
-    browserLayout->addWidget(browserAddress_, 1);
-    tabs_->addTab(browserTab, QStringLiteral("Браузер"));
-    tabs_->addTab(new QWidget(tabs_), QStringLiteral("Программа"));
     // The tabs and the text areas share a splitter, so the user decides how
     // much room the options take.
     auto* outer = new QSplitter(Qt::Vertical, central);

@@ -134,6 +134,8 @@ class MainWindow : public QMainWindow {
   signals:
     // «Очистить все окна» ran; windows of later features reset themselves.
     void windowsCleared();
+    // «Готово» has put the choices of the processing page into the text.
+    void resultAssembled();
     // Start-up finished: settings, lists and the base are loaded.
     void startedUp();
     // The window is about to save its settings: features write their keys
@@ -225,8 +227,6 @@ class MainWindow : public QMainWindow {
     BasesTab* basesTab_ = nullptr;
     StopWordsTab* stopWordsTab_ = nullptr;
     InterfaceTab* interfaceTab_ = nullptr;
-    QListWidget* radioStations_ = nullptr;
-    QComboBox* browserAddress_ = nullptr;
     QSplitter* textSplitter_ = nullptr;
     QTextEdit* upperText_ = nullptr;
     HeaderStrip* header_ = nullptr;

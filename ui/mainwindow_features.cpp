@@ -7,6 +7,7 @@
 #include "ui/bases/bulkoperations.h"
 #include "ui/bases/correctioneditor.h"
 #include "ui/bases/stopwordseditor.h"
+#include "ui/browser/browserfeatures.h"
 #include "ui/mainwindow.h"
 #include "ui/services/servicewindows.h"
 #include "ui/wordediting/wordclicks.h"
@@ -21,6 +22,7 @@ void MainWindow::installFeatures() {
     auto* stopWords = new StopWordsEditor(this);
     new WordClicks(this, bases, stopWords);
     new ServiceWindows(this);
+    new BrowserFeatures(this);
 }
 
 } // namespace quorvel

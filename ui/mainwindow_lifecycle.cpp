@@ -61,8 +61,7 @@ void MainWindow::startUp() {
     emit startedUp();
 }
 
-// Stop words, own tags, radio stations and the address history; a missing
-// file leaves its list as it is.
+// Stop words and own tags; a missing file leaves its list as it is.
 void MainWindow::loadStartupLists() {
     auto readList = [this](const char* name, std::vector<std::string>& lines) {
         const std::string path = data_.file(name);
@@ -79,10 +78,6 @@ void MainWindow::loadStartupLists() {
         stopWordsTab_->stopWords->addItems(fromCp1251(lines));
     if (readList("stop_t.txt", lines))
         stopWordsTab_->ownTagLines->setPlainText(fromCp1251(lines).join(QLatin1Char('\n')));
-    if (readList("radio.txt", lines))
-        radioStations_->addItems(fromCp1251(lines));
-    if (readList("url.txt", lines))
-        browserAddress_->addItems(fromCp1251(lines));
 }
 
 // The widgets of the options the engine reads, each with its field.

@@ -324,6 +324,7 @@ void MainWindow::assembleResultText() {
     progress_->setValue(0);
     QStringList lines = summaryLines(QStringLiteral("Текст обработан."));
     notify(lines, false);
+    emit resultAssembled();
 }
 
 // Appends the chosen pairs to "sup.txt"; when that is the active base they

@@ -1,8 +1,14 @@
 #include "tests/support/fixtureserver.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -60,8 +66,16 @@ class FixtureServer::Worker : public QObject {
     explicit Worker(FixtureServer& owner) : owner_(owner) {}
 
     bool listen(QString& error, quint16& port) {
-        server_ = new QTcpServer(this);
-        QObject::connect(server_, &QTcpServer::newConnection, this, [this] {
+        if (owner_.tls_.isNull()) {
+            server_ = new QTcpServer(this);
+        } else {
+            auto* tls = new QSslServer(this);
+            tls->setSslConfiguration(owner_.tls_);
+            server_ = tls;
+        }
+        // Emitted by both kinds; an https connection only once its
+        // handshake is done.
+        QObject::connect(server_, &QTcpServer::pendingConnectionAvailable, this, [this] {
             while (QTcpSocket* socket = server_->nextPendingConnection())
                 accept(socket);
         });
@@ -170,8 +184,51 @@ bool FixtureServer::start() {
     return ok;
 }
 
+bool FixtureServer::useHttps() {
+    certificateFolder_ = std::make_unique<QTemporaryDir>();
+    const QString cert = certificateFolder_->filePath(QStringLiteral("cert.pem"));
+    const QString key = certificateFolder_->filePath(QStringLiteral("key.pem"));
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                   QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
+    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit ||
+        openssl.exitCode() != 0) {
+        error_ = QStringLiteral("openssl could not make a certificate: ") + openssl.errorString() +
+                 QLatin1Char(' ') + QString::fromLocal8Bit(openssl.readAll());
+        return false;
+    }
+    const auto certificates = QSslCertificate::fromPath(cert);
+    QFile keyFile(key);
+    if (certificates.isEmpty() || !keyFile.open(QIODevice::ReadOnly)) {
+        error_ = QStringLiteral("the certificate made by openssl cannot be read");
+        return false;
+    }
+    tls_ = QSslConfiguration::defaultConfiguration();
+    tls_.setLocalCertificate(certificates.first());
+    tls_.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+    tls_.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return true;
+}
+
+QString FixtureServer::certificatePath() const {
+    return certificateFolder_ ? certificateFolder_->filePath(QStringLiteral("cert.pem"))
+                              : QString();
+}
+
+void FixtureServer::trustCertificate() const {
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.addCaCertificates(certificatePath());
+    QSslConfiguration::setDefaultConfiguration(config);
+}
+
 QUrl FixtureServer::url(const QString& path) const {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path));
+    const QString scheme = tls_.isNull() ? QStringLiteral("http") : QStringLiteral("https");
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(port_).arg(path));
 }
 
 void FixtureServer::reply(const QByteArray& path, const FixtureReply& reply) {

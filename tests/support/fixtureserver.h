@@ -5,7 +5,9 @@
 #include <QList>
 #include <QMutex>
 #include <QPair>
+#include <QSslConfiguration>
 #include <QString>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -64,9 +66,17 @@ class FixtureServer {
 
     // Starts listening; false (see errorString) when no port could be had.
     bool start();
+    // Makes the server speak https (call before start()) with a throw-away
+    // certificate for 127.0.0.1 that openssl makes in a temporary folder;
+    // false (see errorString) when it cannot be made.
+    bool useHttps();
+    // The certificate file, for clients in other processes (SSL_CERT_FILE).
+    QString certificatePath() const;
+    // Makes this process's clients trust the server's certificate.
+    void trustCertificate() const;
     QString errorString() const { return error_; }
     quint16 port() const { return port_; }
-    // http://127.0.0.1:PORT + path.
+    // http://127.0.0.1:PORT + path (https:// with useHttps()).
     QUrl url(const QString& path = QStringLiteral("/")) const;
 
     // The reply for a path (without query); it overrides the handler.
@@ -91,6 +101,8 @@ class FixtureServer {
     Worker* worker_ = nullptr;
     QString error_;
     quint16 port_ = 0;
+    std::unique_ptr<QTemporaryDir> certificateFolder_;
+    QSslConfiguration tls_; // null unless useHttps()
 };
 
 } // namespace quorvel::test
