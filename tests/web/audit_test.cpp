@@ -81,6 +81,17 @@ TEST(AuditQueries, DomainLosesSchemeAndWwwAndIsEncodedInQueries) {
               "/cgi-bin/search?search=%D1%81%D0%B0%D0%B9%D1%82.%D1%80%D1%84");
 }
 
+TEST(AuditQueries, OnlyWebAddressesOpenInTheBrowser) {
+    EXPECT_EQ(browserAddress("shop.test"), "http://shop.test");
+    EXPECT_EQ(browserAddress("shop.test:8080/a"), "http://shop.test:8080/a");
+    EXPECT_EQ(browserAddress("HTTPS://shop.test/"), "HTTPS://shop.test/");
+    EXPECT_EQ(browserAddress("http://shop.test/?a=b:c"), "http://shop.test/?a=b:c");
+    EXPECT_EQ(browserAddress("shop.test/a:b"), "http://shop.test/a:b");
+    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "ftp://shop.test/",
+                                "mailto:a@shop.test", "shop.test:x", ""})
+        EXPECT_EQ(browserAddress(refused), std::nullopt) << refused;
+}
+
 TEST(AuditReplies, MarkersOrUnknown) {
     const std::string yes = w1251("да"), no = w1251("нет");
     EXPECT_EQ(readTicPage(w1251("<p>ресурса — 1 130</p>"), "a.test").tic, "1130");

@@ -1,5 +1,7 @@
 #include "web/audit/auditcheck.h"
 
+#include <algorithm>
+
 #include "engine/text/cp1251.h"
 #include "engine/text/search.h"
 
@@ -84,6 +86,31 @@ std::string siteDomain(std::string_view address) {
     if (!domain.empty() && domain.back() == '/')
         domain.erase(domain.find('/'));
     return domain;
+}
+
+std::optional<std::string> browserAddress(std::string_view address) {
+    std::string url(address);
+    while (!url.empty() && url.back() == ' ')
+        url.pop_back();
+    while (!url.empty() && url.front() == ' ')
+        url.erase(0, 1);
+    if (url.empty())
+        return std::nullopt;
+    const size_t colon = url.find(':');
+    const size_t pathStart = url.find_first_of("/?#");
+    if (colon != std::string::npos && colon < pathStart) {
+        // "host:8080" is a port, anything else before a colon a scheme.
+        const size_t portEnd = std::min(pathStart, url.size());
+        const bool port =
+            colon + 1 < portEnd && url.find_first_not_of("0123456789", colon + 1) >= portEnd;
+        if (!port) {
+            const std::string scheme = cp1251::toLower(url.substr(0, colon));
+            if (scheme != "http" && scheme != "https")
+                return std::nullopt;
+            return url;
+        }
+    }
+    return "http://" + url;
 }
 
 std::string checkQuery(AuditCheck check, std::string_view domain) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,10 @@ std::string siteDomain(std::string_view address);
 // the domain percent-encoded as UTF-8, so that no character of it can end
 // the path or add a query key.
 std::string checkQuery(AuditCheck check, std::string_view domain);
+
+// The address «Открыть сайт в браузере» opens for a site: the address with
+// "http://" put before it when it names no scheme; none for any scheme but
+// http and https (a "file:" or "javascript:" address is never opened).
+std::optional<std::string> browserAddress(std::string_view address);
 
 } // namespace quorvel
