@@ -346,12 +346,8 @@ void AuditWindow::switchGroup(int index) {
 void AuditWindow::addGroup() {
     panelAction_ = [this](const QString& typed) {
         const std::string name = toCp1251(typed);
-        if (name.empty())
+        if (name.empty() || refused(groupNameProblem(name)))
             return;
-        if (const std::string problem = groupNameProblem(name); !problem.empty()) {
-            main_->messages().warning(this, QString::fromStdString(problem));
-            return;
-        }
         saveGroup();
         const int index = groups_.add(name);
         if (IoError e = groups_.save(folder()); e.failed())
@@ -370,12 +366,8 @@ void AuditWindow::addGroup() {
 void AuditWindow::renameGroup() {
     panelAction_ = [this](const QString& typed) {
         const std::string name = toCp1251(typed);
-        if (name.empty())
+        if (name.empty() || refused(groupNameProblem(name)))
             return;
-        if (const std::string problem = groupNameProblem(name); !problem.empty()) {
-            main_->messages().warning(this, QString::fromStdString(problem));
-            return;
-        }
         groups_.rename(active_, name);
         if (IoError e = groups_.save(folder()); e.failed())
             main_->messages().error(this, ioErrorText(e.path, e.reason));
@@ -397,17 +389,20 @@ void AuditWindow::removeGroup() {
     loadGroups();
 }
 
+bool AuditWindow::refused(const std::string& problem) {
+    if (problem.empty())
+        return false;
+    main_->messages().warning(this, QString::fromStdString(problem));
+    return true;
+}
+
 // Sites
 
 void AuditWindow::addSite() {
     panelAction_ = [this](const QString& typed) {
         const std::string address = toCp1251(typed);
-        if (address.empty())
+        if (address.empty() || refused(siteAddressProblem(address)))
             return;
-        if (const std::string problem = siteAddressProblem(address); !problem.empty()) {
-            main_->messages().warning(this, QString::fromStdString(problem));
-            return;
-        }
         if (table_.addSite(address)) {
             showTable();
             saveGroup();
@@ -424,12 +419,8 @@ void AuditWindow::renameSite() {
     panelAction_ = [this, id](const QString& typed) {
         const std::string address = toCp1251(typed);
         const int at = table_.rowOf(id);
-        if (at < 0 || address.empty())
+        if (at < 0 || address.empty() || refused(siteAddressProblem(address)))
             return;
-        if (const std::string problem = siteAddressProblem(address); !problem.empty()) {
-            main_->messages().warning(this, QString::fromStdString(problem));
-            return;
-        }
         table_.renameSite(at, address);
         showRow(id);
         saveGroup();
@@ -455,22 +446,22 @@ void AuditWindow::removeSite() {
 }
 
 void AuditWindow::moveUp() {
-    const int row = selectedRow();
-    if (row < 0)
-        return;
-    const int id = table_.row(row).id;
-    table_.moveUp(row);
-    showTable();
-    selectSite(id);
-    saveGroup();
+    moveSite(true);
 }
 
 void AuditWindow::moveDown() {
+    moveSite(false);
+}
+
+void AuditWindow::moveSite(bool up) {
     const int row = selectedRow();
     if (row < 0)
         return;
     const int id = table_.row(row).id;
-    table_.moveDown(row);
+    if (up)
+        table_.moveUp(row);
+    else
+        table_.moveDown(row);
     showTable();
     selectSite(id);
     saveGroup();
@@ -505,13 +496,7 @@ void AuditWindow::openQuery(AuditCheck check) {
     const int row = selectedRow();
     if (row < 0)
         return;
-    std::string host = settings_.host(check);
-    while (!host.empty() && host.back() == '/')
-        host.pop_back();
-    const QUrl url =
-        QUrl::fromEncoded(QByteArray::fromStdString(
-                              host + checkQuery(check, siteDomain(table_.row(row).site.address()))),
-                          QUrl::StrictMode);
+    const QUrl url = auditQueryUrl(settings_.host(check), check, table_.row(row).site.address());
     const QString scheme = url.scheme().toLower();
     if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
         openUrl_(url);

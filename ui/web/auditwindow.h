@@ -67,6 +67,7 @@ class AuditWindow : public ServiceWindow {
     void removeSite();
     void moveUp();
     void moveDown();
+    void moveSite(bool up);
     void openSite();
     void openYandexIndex();
     void openGoogleIndex();
@@ -89,6 +90,8 @@ class AuditWindow : public ServiceWindow {
     void updateCommands();
     void runEnded(const QString& error);
     void readChecks();
+    // Shows why a typed name cannot be taken; false when there is nothing.
+    bool refused(const std::string& problem);
     QString cellText(const SiteRow& row, int column) const;
     std::string folder() const;
 

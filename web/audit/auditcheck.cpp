@@ -31,6 +31,20 @@ std::string percentEncoded(std::string_view text, bool keepSlash) {
     return out;
 }
 
+// Names and titles of the checks, in run order.
+constexpr std::string_view kCheckNames[] = {"tic", "pr", "yandex", "dmoz", "google"};
+constexpr std::string_view kCheckTitles[] = {"Определяю ТИЦ и наличие в каталоге", "Определяю PR",
+                                             "Сколько в индексе Яндекса", "Проверяю наличие в Dmoz",
+                                             "Сколько в индексе Google"};
+
+// The address without the blanks typed around it.
+std::string trimmed(std::string_view address) {
+    const size_t start = address.find_first_not_of(" \t");
+    if (start == std::string_view::npos)
+        return {};
+    return std::string(address.substr(start, address.find_last_not_of(" \t") - start + 1));
+}
+
 bool startsWithIgnoreCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && cp1251::toLower(text.substr(0, prefix.size())) == prefix;
 }
@@ -38,44 +52,15 @@ bool startsWithIgnoreCase(std::string_view text, std::string_view prefix) {
 } // namespace
 
 std::string_view checkName(AuditCheck check) {
-    switch (check) {
-    case AuditCheck::Tic:
-        return "tic";
-    case AuditCheck::Pr:
-        return "pr";
-    case AuditCheck::Yandex:
-        return "yandex";
-    case AuditCheck::Dmoz:
-        return "dmoz";
-    case AuditCheck::Google:
-        return "google";
-    }
-    return {};
+    return kCheckNames[static_cast<int>(check)];
 }
 
 std::string_view checkTitle(AuditCheck check) {
-    switch (check) {
-    case AuditCheck::Tic:
-        return "Определяю ТИЦ и наличие в каталоге";
-    case AuditCheck::Pr:
-        return "Определяю PR";
-    case AuditCheck::Yandex:
-        return "Сколько в индексе Яндекса";
-    case AuditCheck::Dmoz:
-        return "Проверяю наличие в Dmoz";
-    case AuditCheck::Google:
-        return "Сколько в индексе Google";
-    }
-    return {};
+    return kCheckTitles[static_cast<int>(check)];
 }
 
 std::string siteDomain(std::string_view address) {
-    std::string domain(address);
-    // Blanks around a typed address are no part of it.
-    while (!domain.empty() && (domain.back() == ' ' || domain.back() == '\t'))
-        domain.pop_back();
-    while (!domain.empty() && (domain.front() == ' ' || domain.front() == '\t'))
-        domain.erase(0, 1);
+    std::string domain = trimmed(address);
     for (std::string_view scheme : {"http://", "https://"})
         if (startsWithIgnoreCase(domain, scheme)) {
             domain.erase(0, scheme.size());
@@ -89,11 +74,7 @@ std::string siteDomain(std::string_view address) {
 }
 
 std::optional<std::string> browserAddress(std::string_view address) {
-    std::string url(address);
-    while (!url.empty() && url.back() == ' ')
-        url.pop_back();
-    while (!url.empty() && url.front() == ' ')
-        url.erase(0, 1);
+    const std::string url = trimmed(address);
     if (url.empty())
         return std::nullopt;
     const size_t colon = url.find(':');

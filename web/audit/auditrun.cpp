@@ -35,14 +35,14 @@ QString fromText(const std::string& cp1251Text) {
     return QString::fromStdString(cp1251::toUtf8(cp1251Text));
 }
 
-QUrl queryUrl(std::string host, AuditCheck check, const std::string& address) {
+} // namespace
+
+QUrl auditQueryUrl(std::string host, AuditCheck check, std::string_view address) {
     while (!host.empty() && host.back() == '/')
         host.pop_back();
     return QUrl::fromEncoded(
         QByteArray::fromStdString(host + checkQuery(check, siteDomain(address))), QUrl::StrictMode);
 }
-
-} // namespace
 
 AuditRun::AuditRun(AuditTable& table, QObject* parent)
     : QObject(parent), table_(table), client_(new HttpClient(this)) {
@@ -140,8 +140,8 @@ void AuditRun::query() {
         return;
     }
     emit statusChanged(QString::fromUtf8(checkTitle(check_).data(), checkTitle(check_).size()));
-    HttpRequest request =
-        HttpRequest::get(queryUrl(settings_.host(check_), check_, table_.row(row).site.address()));
+    HttpRequest request = HttpRequest::get(
+        auditQueryUrl(settings_.host(check_), check_, table_.row(row).site.address()));
     request.timeoutMs = timeoutMs_;
     request.headers = {
         {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"},

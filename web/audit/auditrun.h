@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ class AuditTable;
 class HttpCall;
 class HttpClient;
 struct HttpResult;
+
+// The address of a check's query for a site at a service's host (scheme,
+// host and port; a final "/" does not matter).
+QUrl auditQueryUrl(std::string host, AuditCheck check, std::string_view address);
 
 // One audit run over the ticked sites of a table, on the event loop: for
 // each site the enabled checks, each after its pause, one request at a time.
