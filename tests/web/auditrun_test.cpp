@@ -116,8 +116,9 @@ TEST_F(AuditRunTest, AnswerPagesGiveStoredValues) {
         audit();
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         EXPECT_EQ(cp1251::toUtf8(site(0).fields[c.column]), c.stored);
-        if (c.catalogue)
+        if (c.catalogue) {
             EXPECT_EQ(cp1251::toUtf8(site(0).fields[kCatalogue]), c.catalogue);
+        }
         EXPECT_EQ(site(0).fields[kDate], "2026-12-13");
         EXPECT_EQ(site(0).fields[kTime], "14:05:09");
         EXPECT_FALSE(table.row(0).ticked);
