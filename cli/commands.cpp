@@ -196,6 +196,20 @@ const std::vector<CliCommand>& cliCommands() {
          "file named by SSL_CERT_FILE are trusted besides the system's. On any\n"
          "failure the message goes to standard error and the exit code is 1.",
          runUpdateCheck},
+        {"audit", "audit GROUP [--check tic,pr,dmoz,yandex,google]",
+         "Audits every site of a stored group (GROUP is its name or its file stem;\n"
+         "'Группа 1' is the group of _site.txt while none are stored) as the audit\n"
+         "window's «Запустить проверку» does, stores the results in the group's site\n"
+         "file and prints the table: a line of column captions, then one line per\n"
+         "site, the fields separated by TAB (date YYYY-MM-DD, time HH:MM:SS). A reply\n"
+         "without the service's markers gives '?', and an index column then keeps its\n"
+         "count as 'N(?)'. --check names the checks to make (default: those switched\n"
+         "on in audit/setaudit.ini); that file also gives the pause before each\n"
+         "request (key timer, seconds; below 0 none) and each service's address\n"
+         "(keys hosttic, hostpr, hostyandex, hostdmoz, hostgoogle). A failed request\n"
+         "ends the run: its site keeps its earlier date and time, the table is\n"
+         "stored and printed, the reason goes to standard error (exit code 1).",
+         runAudit},
     };
     return commands;
 }

@@ -36,5 +36,6 @@ int runSite(CliContext& ctx);
 int runTranslate(CliContext& ctx);
 int runMorph(CliContext& ctx);
 int runUpdateCheck(CliContext& ctx);
+int runAudit(CliContext& ctx);
 
 } // namespace quorvel

@@ -13,6 +13,7 @@
 #include "ui/services/phrasewindow.h"
 #include "ui/services/translatorwindow.h"
 #include "ui/tabs/servicestab.h"
+#include "ui/web/auditwindow.h"
 #include "ui/web/sitegenwindow.h"
 
 namespace quorvel {
@@ -23,7 +24,8 @@ ServiceWindows::ServiceWindows(MainWindow* window)
       batch_(new BatchWindow(window)), siteGenerator_(new SiteGenWindow(window)),
       translator_(new TranslatorWindow(window)) {
     setObjectName(QStringLiteral("serviceWindows"));
-    all_ = {density_, optimizer_, phrases_, batch_, siteGenerator_, translator_};
+    auto* audit = new AuditWindow(window);
+    all_ = {density_, optimizer_, phrases_, batch_, siteGenerator_, translator_, audit};
     for (ServiceWindow* service : all_)
         bind(service);
 
@@ -40,6 +42,8 @@ ServiceWindows::ServiceWindows(MainWindow* window)
             &QPushButton::clicked, batch_, &ServiceWindow::reveal);
     connect(addButton(QStringLiteral("Генератор сайтов"), QStringLiteral("openSiteGenerator")),
             &QPushButton::clicked, siteGenerator_, &ServiceWindow::reveal);
+    connect(addButton(QStringLiteral("Аудит сайтов"), QStringLiteral("openAudit")),
+            &QPushButton::clicked, audit, &ServiceWindow::reveal);
 
     auto* openTranslator = new QAction(window->style()->standardIcon(QStyle::SP_DriveNetIcon),
                                        QStringLiteral("Переводчик"), this);
