@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/context.h"
+#include "cli/qtapplication.h"
 #include "engine/text/cp1251.h"
 #include "engine/util/fileio.h"
 #include "services/translation/batchtranslation.h"
@@ -19,16 +20,6 @@
 
 namespace quorvel {
 namespace {
-
-// Network replies and processes need Qt's event loop.
-std::unique_ptr<QCoreApplication> ensureApplication() {
-    if (QCoreApplication::instance())
-        return nullptr;
-    static int argc = 1;
-    static char name[] = "quorvel-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
 
 // Prints the translation of FILE or standard input.
 int translateText(CliContext& ctx, TranslationService& service, const QString& from,
@@ -135,7 +126,7 @@ int runTranslate(CliContext& ctx) {
         return 2;
     }
 
-    const auto app = ensureApplication();
+    const auto app = ensureQtApplication();
     if (host)
         ctx.settings.writeString("perevodhost", *host);
     TranslationSettings settings;

@@ -35,5 +35,6 @@ int runUnique(CliContext& ctx);
 int runSite(CliContext& ctx);
 int runTranslate(CliContext& ctx);
 int runMorph(CliContext& ctx);
+int runParse(CliContext& ctx);
 
 } // namespace quorvel
