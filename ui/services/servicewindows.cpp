@@ -13,6 +13,7 @@
 #include "ui/services/phrasewindow.h"
 #include "ui/services/translatorwindow.h"
 #include "ui/tabs/servicestab.h"
+#include "ui/web/parserwindow.h"
 #include "ui/web/sitegenwindow.h"
 
 namespace quorvel {
@@ -21,9 +22,9 @@ ServiceWindows::ServiceWindows(MainWindow* window)
     : QObject(window), main_(window), density_(new DensityWindow(window)),
       optimizer_(new OptimizerWindow(window)), phrases_(new PhraseWindow(window)),
       batch_(new BatchWindow(window)), siteGenerator_(new SiteGenWindow(window)),
-      translator_(new TranslatorWindow(window)) {
+      translator_(new TranslatorWindow(window)), parser_(new ParserWindow(window)) {
     setObjectName(QStringLiteral("serviceWindows"));
-    all_ = {density_, optimizer_, phrases_, batch_, siteGenerator_, translator_};
+    all_ = {density_, optimizer_, phrases_, batch_, siteGenerator_, translator_, parser_};
     for (ServiceWindow* service : all_)
         bind(service);
 
@@ -40,6 +41,8 @@ ServiceWindows::ServiceWindows(MainWindow* window)
             &QPushButton::clicked, batch_, &ServiceWindow::reveal);
     connect(addButton(QStringLiteral("Генератор сайтов"), QStringLiteral("openSiteGenerator")),
             &QPushButton::clicked, siteGenerator_, &ServiceWindow::reveal);
+    connect(addButton(QStringLiteral("Парсер контента "), QStringLiteral("openParser")),
+            &QPushButton::clicked, parser_, &ServiceWindow::reveal);
 
     auto* openTranslator = new QAction(window->style()->standardIcon(QStyle::SP_DriveNetIcon),
                                        QStringLiteral("Переводчик"), this);
