@@ -28,6 +28,18 @@ CutRules divRules(bool includeStart, bool includeEnd, bool textOnly) {
     return r;
 }
 
+// The whole page between "<" and ">", HTML kept, a cut-out between two
+// markers.
+CutRules cutOutRules(const std::string& cutStart, const std::string& cutEnd) {
+    CutRules r = divRules(false, false, false);
+    r.startMarker = "<";
+    r.endMarker = ">";
+    r.cutOut = true;
+    r.cutStart = cutStart;
+    r.cutEnd = cutEnd;
+    return r;
+}
+
 } // namespace
 
 TEST(FragmentCutter, MarkersFrameAndMissingMarkers) {
@@ -63,14 +75,7 @@ TEST(FragmentCutter, CutOutRemovesTheFirstRegionBetweenItsMarkers) {
                           {true, false, "A[y]C[x]D[y]"},
                           {false, true, "A[x]C[x]D[y]"}};
     for (const Case& c : cases) {
-        CutRules r;
-        r.startMarker = "<";
-        r.endMarker = ">";
-        r.includeStart = r.includeEnd = false;
-        r.textOnly = false;
-        r.cutOut = true;
-        r.cutStart = "[x]";
-        r.cutEnd = "[y]";
+        CutRules r = cutOutRules("[x]", "[y]");
         r.cutRemovesStart = c.removesStart;
         r.cutRemovesEnd = c.removesEnd;
         EXPECT_EQ(cutFragment("<A[x]B[y]C[x]D[y]>", r).text(), c.expected)
@@ -78,14 +83,7 @@ TEST(FragmentCutter, CutOutRemovesTheFirstRegionBetweenItsMarkers) {
     }
     // The second marker only before the first, an empty marker, or the
     // option off: nothing is cut.
-    CutRules r;
-    r.startMarker = "<";
-    r.endMarker = ">";
-    r.includeStart = r.includeEnd = false;
-    r.textOnly = false;
-    r.cutOut = true;
-    r.cutStart = "[y]";
-    r.cutEnd = "[x]";
+    CutRules r = cutOutRules("[y]", "[x]");
     EXPECT_EQ(cutFragment("<A[x]B[y]C>", r).text(), "A[x]B[y]C");
     r.cutEnd.clear();
     EXPECT_EQ(cutFragment("<A[x]B[y]C>", r).text(), "A[x]B[y]C");
