@@ -50,7 +50,7 @@ class ParserUiTest : public QObject, protected test::WindowFixture {
     void init() {
         freshFolder();
         writeCp1251(QStringLiteral("data/set.ini"),
-                    QStringLiteral("[nastroyki]\r\npokaz1=0\r\nzzvuk=0\r\ntaimaut=2\r\n"
+                    QStringLiteral("[nastroyki]\r\npokaz1=0\r\nzzvuk=0\r\ntaimaut=30\r\n"
                                    "f4m1=<div id=text>\r\nf4vkl1=0\r\nf4m2=</div>\r\nf4vkl2=0\r\n"
                                    "f4dobn=&#13;&#10;--&#32;\r\nf4papka=%1\r\nf4sch=7\r\n"
                                    "spina4=10\r\nleft4=30\r\n")
