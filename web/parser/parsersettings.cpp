@@ -23,17 +23,6 @@ const std::array<TextKey, 8> kTextKeys = {{{"f4m1", &CutRules::startMarker},
                                            {"f4ms1", &CutRules::titleStart},
                                            {"f4ms2", &CutRules::titleEnd}}};
 
-struct FlagKey {
-    const char* key;
-    bool CutRules::*member;
-};
-const std::array<FlagKey, 6> kFlagKeys = {{{"f4vkl1", &CutRules::includeStart},
-                                           {"f4vkl2", &CutRules::includeEnd},
-                                           {"f4del", &CutRules::cutOut},
-                                           {"f4dvkl1", &CutRules::cutRemovesStart},
-                                           {"f4dvkl2", &CutRules::cutRemovesEnd},
-                                           {"f4search", &CutRules::titleLine}}};
-
 bool allDigits(const std::string& text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -52,31 +41,36 @@ unsigned long long counterValue(const std::string& counter) {
     return std::stoull(counter);
 }
 
+SettingsTable ParserSettings::table() {
+    return {{"f4url", &address},
+            {"f4vkl1", &cut.includeStart},
+            {"f4vkl2", &cut.includeEnd},
+            {"f4del", &cut.cutOut},
+            {"f4dvkl1", &cut.cutRemovesStart},
+            {"f4dvkl2", &cut.cutRemovesEnd},
+            {"f4search", &cut.titleLine},
+            {"f4papka", &output.folder},
+            {"f4ima", &output.prefix},
+            {"f4sch", &output.counter},
+            {"spina4", &timing}};
+}
+
 void ParserSettings::load(const Settings& settings) {
-    const ParserSettings d;
-    address = settings.readString("f4url", d.address);
+    const std::string counter = output.counter;
+    readEntries(settings, table());
     for (const TextKey& k : kTextKeys)
-        cut.*k.member = unpackField(settings.readString(k.key, d.cut.*k.member));
-    for (const FlagKey& k : kFlagKeys)
-        cut.*k.member = settings.readBool(k.key, d.cut.*k.member);
-    output.folder = settings.readString("f4papka", d.output.folder);
-    output.prefix = settings.readString("f4ima", d.output.prefix);
-    output.counter = settings.readString("f4sch", d.output.counter);
+        if (settings.has(k.key))
+            cut.*k.member = unpackField(settings.readString(k.key, ""));
     if (!allDigits(output.counter))
-        output.counter = d.output.counter;
-    timing = clampTiming(settings.readInt("spina4", d.timing));
+        output.counter = allDigits(counter) ? counter : "0";
+    timing = clampTiming(timing);
 }
 
 void ParserSettings::save(Settings& settings) const {
-    settings.writeString("f4url", address);
+    ParserSettings stored = *this; // the table points into the object it is made for
+    writeEntries(settings, stored.table());
     for (const TextKey& k : kTextKeys)
         settings.writeString(k.key, packField(cut.*k.member));
-    for (const FlagKey& k : kFlagKeys)
-        settings.writeBool(k.key, cut.*k.member);
-    settings.writeString("f4papka", output.folder);
-    settings.writeString("f4ima", output.prefix);
-    settings.writeString("f4sch", output.counter);
-    settings.writeInt("spina4", timing);
 }
 
 } // namespace quorvel

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "shell/settingstable.h"
+
 namespace quorvel {
 
 class Settings;
@@ -45,10 +47,13 @@ struct ParserSettings {
     OutputRules output;
     int timing = 100; // "spina4", «Тайминг»: the pause after each page in milliseconds
 
-    // Reads every key, the default standing in for a missing one. Marker and
+    // Reads every key; a missing one keeps the field as it is. Marker and
     // frame texts may hold line breaks; they are packed into one line.
     void load(const Settings& settings);
     void save(Settings& settings) const;
+
+    // The keys stored as they stand (the packed texts are apart).
+    SettingsTable table();
 };
 
 // «Тайминг» kept within 10..100000.
