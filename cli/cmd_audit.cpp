@@ -102,7 +102,7 @@ int runAudit(CliContext& ctx) {
         return 1;
     }
 
-    const auto app = ensureApplication();
+    const auto app = ensureQtApplication();
     AuditTable table;
     table.setSites(sites);
     table.tickAll();

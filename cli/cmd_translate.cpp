@@ -126,7 +126,7 @@ int runTranslate(CliContext& ctx) {
         return 2;
     }
 
-    const auto app = ensureApplication();
+    const auto app = ensureQtApplication();
     if (host)
         ctx.settings.writeString("perevodhost", *host);
     TranslationSettings settings;

@@ -210,6 +210,25 @@ const std::vector<CliCommand>& cliCommands() {
          "ends the run: its site keeps its earlier date and time, the table is\n"
          "stored and printed, the reason goes to standard error (exit code 1).",
          runAudit},
+        {"parse",
+         "parse URL... --start TEXT --end TEXT [--include-start] [--include-end] [--text-only] "
+         "[--out DIR] [--prefix P] [--take ADDRESS [--htm-only]]",
+         "Fetches each URL (http:// or https://) with GET and saves the fragment\n"
+         "between the first --start marker and the first --end marker after it\n"
+         "(markers case-sensitive, left out unless --include-start/--include-end)\n"
+         "as the content parser does: the page read in the charset of its HTTP\n"
+         "header, else of its meta tag, else as UTF-8 when it is well-formed, else\n"
+         "Windows-1251 (KOI8-R understood too); --text-only strips it to plain text.\n"
+         "Each fragment goes to DIR/PNUMBER.txt (--out, default the current folder;\n"
+         "--prefix, default news_) in Windows-1251 with CR LF, numbers counted from 0\n"
+         "and never replacing a file that exists. Prints one line per URL, 'ok FILE'\n"
+         "or 'failed URL: reason'; a failed page does not stop the others (exit code\n"
+         "1 when any failed). --take ADDRESS adds the links of that page (or of each\n"
+         "page of a range [a..b] in it) that stay on its site, as «Взять» does;\n"
+         "--htm-only keeps the links containing .htm. --take without markers prints\n"
+         "the collected addresses instead. The time-out of a request is the key\n"
+         "taimaut in seconds (default 30).",
+         runParse},
     };
     return commands;
 }

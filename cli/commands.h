@@ -37,5 +37,6 @@ int runTranslate(CliContext& ctx);
 int runMorph(CliContext& ctx);
 int runUpdateCheck(CliContext& ctx);
 int runAudit(CliContext& ctx);
+int runParse(CliContext& ctx);
 
 } // namespace quorvel

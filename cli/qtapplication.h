@@ -5,15 +5,8 @@
 
 namespace quorvel {
 
-// A Qt application for the commands that need its event loop (network
-// replies, processes); none when one exists already.
-inline std::unique_ptr<QCoreApplication> ensureApplication() {
-    if (QCoreApplication::instance())
-        return nullptr;
-    static int argc = 1;
-    static char name[] = "quorvel-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
+// The Qt application that network replies and processes need, made when
+// none exists yet; the caller keeps it for the command's run.
+std::unique_ptr<QCoreApplication> ensureQtApplication();
 
 } // namespace quorvel

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace quorvel {
 
-// The two encodings text files and standard input come in.
-enum class TextEncoding { Cp1251, Utf8 };
+// The encodings text comes in: files and standard input are Windows-1251
+// or UTF-8; web pages may also be KOI8-R.
+enum class TextEncoding { Cp1251, Utf8, Koi8r };
 
 // The UTF-8 byte-order mark.
 inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
@@ -19,6 +21,11 @@ TextEncoding detectEncoding(std::string_view bytes);
 // characters), and back. Both keep a byte-order mark as it is given.
 std::string decodeAs(std::string_view bytes, TextEncoding encoding);
 std::string encodeAs(std::string_view text, TextEncoding encoding);
+
+// The encoding a charset name stands for ("utf-8", "windows-1251",
+// "koi8-r" and their aliases, any letter case, quotes and blanks around
+// ignored); none for a charset the program does not read.
+std::optional<TextEncoding> encodingForCharset(std::string_view name);
 
 // Input bytes decoded by the one decision, the byte-order mark dropped.
 struct DecodedText {

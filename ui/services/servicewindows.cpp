@@ -14,6 +14,7 @@
 #include "ui/services/translatorwindow.h"
 #include "ui/tabs/servicestab.h"
 #include "ui/web/auditwindow.h"
+#include "ui/web/parserwindow.h"
 #include "ui/web/sitegenwindow.h"
 
 namespace quorvel {
@@ -22,10 +23,10 @@ ServiceWindows::ServiceWindows(MainWindow* window)
     : QObject(window), main_(window), density_(new DensityWindow(window)),
       optimizer_(new OptimizerWindow(window)), phrases_(new PhraseWindow(window)),
       batch_(new BatchWindow(window)), siteGenerator_(new SiteGenWindow(window)),
-      translator_(new TranslatorWindow(window)) {
+      translator_(new TranslatorWindow(window)), parser_(new ParserWindow(window)) {
     setObjectName(QStringLiteral("serviceWindows"));
     auto* audit = new AuditWindow(window);
-    all_ = {density_, optimizer_, phrases_, batch_, siteGenerator_, translator_, audit};
+    all_ = {density_, optimizer_, phrases_, batch_, siteGenerator_, translator_, parser_, audit};
     for (ServiceWindow* service : all_)
         bind(service);
 
@@ -44,6 +45,8 @@ ServiceWindows::ServiceWindows(MainWindow* window)
             &QPushButton::clicked, siteGenerator_, &ServiceWindow::reveal);
     connect(addButton(QStringLiteral("Аудит сайтов"), QStringLiteral("openAudit")),
             &QPushButton::clicked, audit, &ServiceWindow::reveal);
+    connect(addButton(QStringLiteral("Парсер контента "), QStringLiteral("openParser")),
+            &QPushButton::clicked, parser_, &ServiceWindow::reveal);
 
     auto* openTranslator = new QAction(window->style()->standardIcon(QStyle::SP_DriveNetIcon),
                                        QStringLiteral("Переводчик"), this);

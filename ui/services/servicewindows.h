@@ -10,6 +10,7 @@ class BatchWindow;
 class DensityWindow;
 class MainWindow;
 class OptimizerWindow;
+class ParserWindow;
 class PhraseWindow;
 class ServiceWindow;
 class SiteGenWindow;
@@ -31,6 +32,7 @@ class ServiceWindows : public QObject {
     BatchWindow* batch() const { return batch_; }
     SiteGenWindow* siteGenerator() const { return siteGenerator_; }
     TranslatorWindow* translator() const { return translator_; }
+    ParserWindow* parser() const { return parser_; }
 
   private:
     QPushButton* addButton(const QString& caption, const QString& name);
@@ -44,6 +46,7 @@ class ServiceWindows : public QObject {
     BatchWindow* batch_;
     SiteGenWindow* siteGenerator_;
     TranslatorWindow* translator_;
+    ParserWindow* parser_;
     QList<ServiceWindow*> all_;
 };
 

@@ -95,6 +95,7 @@ void HttpCall::replyFinished() {
     HttpResult result;
     result.status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     result.finalUrl = reply_->url();
+    result.contentType = reply_->rawHeader("Content-Type");
     if (reply_->isOpen())
         result.body = reply_->readAll();
     const QString host = hostOf(result.finalUrl.isValid() ? result.finalUrl : request_.url);

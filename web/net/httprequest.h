@@ -41,7 +41,8 @@ struct HttpRequest {
 struct HttpResult {
     int status = 0;
     QByteArray body;
-    QUrl finalUrl; // after redirects
+    QUrl finalUrl;          // after redirects
+    QByteArray contentType; // the Content-Type header of the reply, as sent
     QString error;
     bool canceled = false;
     bool timedOut = false;
