@@ -229,6 +229,26 @@ const std::vector<CliCommand>& cliCommands() {
          "the collected addresses instead. The time-out of a request is the key\n"
          "taimaut in seconds (default 30).",
          runParse},
+        {"blog",
+         "blog accounts | add SITE ENDPOINT LOGIN | delete SITE | categories SITE |\n"
+         "  blog publish SITE --title T [--tags T1,T2] [--category C] --body FILE|-",
+         "Publishes to blogs over XML-RPC (metaWeblog) with the accounts of list.txt\n"
+         "in the data folder, as the «Публикатор WP» tab does.\n"
+         "  accounts    prints one account per line: 'site endpoint login' (never\n"
+         "              the password).\n"
+         "  add SITE ENDPOINT LOGIN  stores an account, reading its password from the\n"
+         "              first line of standard input; SITE without http:// or https://\n"
+         "              gets https://; ENDPOINT - is SITE + xmlrpc.php. Prints\n"
+         "              'Сохранено', or 'Настройки изменены' when SITE had an account.\n"
+         "              A password with a blank is refused (exit code 2).\n"
+         "  delete SITE removes the account of exactly that site.\n"
+         "  categories SITE  prints the blog's categories, one per line.\n"
+         "  publish SITE  publishes the post (body from FILE, - for standard input,\n"
+         "              UTF-8 or Windows-1251) and prints 'post=ID'.\n"
+         "The time-out of a request is the key taimaut in seconds (default 30). A\n"
+         "fault of the blog (its own text), a network failure or a reply without a\n"
+         "post id goes to standard error with exit code 1.",
+         runBlog},
     };
     return commands;
 }

@@ -38,5 +38,6 @@ int runMorph(CliContext& ctx);
 int runUpdateCheck(CliContext& ctx);
 int runAudit(CliContext& ctx);
 int runParse(CliContext& ctx);
+int runBlog(CliContext& ctx);
 
 } // namespace quorvel
