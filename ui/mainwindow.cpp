@@ -36,6 +36,7 @@
 #include "ui/tabs/synonymstab.h"
 #include "ui/templatepanel.h"
 #include "ui/usermessages.h"
+#include "ui/web/publishertab.h"
 #include "ui/windowhost.h"
 
 namespace quorvel {
@@ -74,13 +75,17 @@ void MainWindow::buildUi() {
     addTab(interfaceTab_, QStringLiteral("Интерфейс"));
     servicesTab_ = new ServicesTab(tabs_);
     addTab(servicesTab_, QStringLiteral("Сервисы"));
-    tabs_->addTab(new QWidget(tabs_), QStringLiteral("Публикатор WP"));
+    auto* publisher = new PublisherTab(data_.path(), *messages_, tabs_);
+    tabs_->addTab(publisher, QStringLiteral("Публикатор WP"));
     // The tabs and the text areas share a splitter, so the user decides how
     // much room the options take.
     auto* outer = new QSplitter(Qt::Vertical, central);
     outer->addWidget(tabs_);
     auto* body = new QSplitter(Qt::Horizontal, outer);
     body->addWidget(buildTextArea());
+    publisher->setSourceText(upperText_);
+    connect(this, &MainWindow::startedUp, publisher,
+            [this, publisher] { publisher->loadSettings(settings_); });
     body->addWidget(buildSidePanels());
     body->setStretchFactor(0, 1);
     outer->addWidget(body);

@@ -8,6 +8,9 @@ if (count($secrets) < 2) {
     fwrite(STDERR, "the secrets file needs two lines\n");
     exit(1);
 }
+// No mail leaves the test (WordPress would tell the administrator).
+function wp_mail() { return true; }
+
 define('WP_INSTALLING', true);
 $_SERVER['HTTP_HOST'] = '127.0.0.1';
 require $docroot . '/wp-load.php';

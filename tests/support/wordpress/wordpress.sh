@@ -23,7 +23,7 @@ stop() {
         if [[ -f "$dir/$name.pid" ]]; then
             pid="$(cat "$dir/$name.pid")"
             kill "$pid" 2>/dev/null || true
-            for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+            for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
             kill -9 "$pid" 2>/dev/null || true
             rm -f "$dir/$name.pid"
         fi
@@ -44,30 +44,29 @@ start() {
     [[ -f "$dir/secrets" ]] || fail "no $dir/secrets"
     [[ -f "$wordpress/wp-settings.php" ]] || fail "WordPress is not installed (scripts/install-deps.sh)"
 
-    # The database: an Aria-only server on a socket inside the owner-only
+    # The database: a MyISAM-only server on a socket inside the owner-only
     # folder, no network. Its privilege tables are left out (they take
     # seconds to create); nobody but this user can reach the socket.
     mkdir -p "$dir/db"
     mariadbd --no-defaults --datadir="$dir/db" --socket="$dir/mariadb.sock" \
         --skip-networking --user="$(id -un)" --skip-grant-tables --innodb=OFF \
-        --default-storage-engine=Aria --default-tmp-storage-engine=Aria --skip-log-bin \
+        --default-storage-engine=MyISAM --default-tmp-storage-engine=MyISAM --skip-log-bin \
         --log-error="$dir/mariadb.log" --pid-file="$dir/mariadb.pid" >/dev/null 2>&1 &
-    for _ in $(seq 400); do [[ -S "$dir/mariadb.sock" ]] && break; sleep 0.05; done
-    [[ -S "$dir/mariadb.sock" ]] || fail "the database server did not start"
-    mariadb --no-defaults -S "$dir/mariadb.sock" -e "CREATE DATABASE wordpress CHARACTER SET utf8mb4" ||
-        fail "cannot create the database"
 
-    # The code: hard links to the packaged files (fast, same file system) or
-    # copies, with a configuration and a content folder of our own.
+    # The code: the packaged folders linked, the top-level scripts copied
+    # (WordPress finds its configuration beside the script that was run),
+    # with a configuration and a content folder of our own.
     local docroot="$dir/www"
     mkdir -p "$docroot" "$dir/wp-content/plugins" "$dir/wp-content/themes" "$dir/wp-content/uploads"
-    for item in "$wordpress"/*; do
-        case "$(basename "$item")" in wp-config.php | wp-content) continue ;; esac
-        cp -al "$item" "$docroot/" 2>/dev/null || cp -a "$item" "$docroot/"
-    done
+    cp "$wordpress"/*.php "$docroot/"
+    ln -s "$wordpress/wp-admin" "$wordpress/wp-includes" "$docroot/"
 
+    # A free port: one nothing answers on.
     local port
-    port="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')"
+    for _ in $(seq 50); do
+        port=$((20000 + RANDOM % 40000))
+        (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || break
+    done
     local url="http://127.0.0.1:$port"
     local salt
     salt="$(head -c 48 /dev/urandom | base64 | tr -d '/+=')"
@@ -95,10 +94,20 @@ if (!defined('ABSPATH'))
 require_once ABSPATH . 'wp-settings.php';
 CONFIG
 
-    php "$here/install.php" "$docroot" "$dir/secrets" >"$dir/install.log" 2>&1 ||
+    # The database server has started meanwhile.
+    for _ in $(seq 600); do [[ -S "$dir/mariadb.sock" ]] && break; sleep 0.05; done
+    [[ -S "$dir/mariadb.sock" ]] || fail "the database server did not start"
+    mariadb --no-defaults -S "$dir/mariadb.sock" -e "CREATE DATABASE wordpress CHARACTER SET utf8mb4" ||
+        fail "cannot create the database"
+
+    # Compiled scripts are cached on disk, so the web server does not compile
+    # WordPress again for its first request.
+    local php=(php -d opcache.enable_cli=1 -d opcache.file_cache="$dir/opcache")
+    mkdir -p "$dir/opcache"
+    "${php[@]}" "$here/install.php" "$docroot" "$dir/secrets" >"$dir/install.log" 2>&1 ||
         { cat "$dir/install.log" >&2; fail "the WordPress installation failed"; }
 
-    php -S "127.0.0.1:$port" -t "$docroot" >"$dir/php.log" 2>&1 &
+    "${php[@]}" -S "127.0.0.1:$port" -t "$docroot" >"$dir/php.log" 2>&1 &
     echo $! >"$dir/php.pid"
     for _ in $(seq 400); do
         (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
