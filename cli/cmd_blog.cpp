@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/context.h"
+#include "cli/qtapplication.h"
 #include "engine/text/cp1251.h"
 #include "engine/util/random.h"
 #include "services/translation/translatedfile.h"
@@ -15,16 +16,6 @@
 
 namespace quorvel {
 namespace {
-
-// Network replies need Qt's event loop.
-std::unique_ptr<QCoreApplication> blogApplication() {
-    if (QCoreApplication::instance())
-        return nullptr;
-    static int argc = 1;
-    static char name[] = "quorvel-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
 
 Random scramblingRandom(const CliContext& ctx) {
     return ctx.seed ? Random(*ctx.seed) : Random();
@@ -205,7 +196,7 @@ int runBlog(CliContext& ctx) {
     const BlogAccount* account = findAccount(ctx, list, ctx.args[1]);
     if (!account)
         return 1;
-    const auto app = blogApplication();
+    const auto app = ensureCliApplication();
     NetSettings net;
     net.load(ctx.settings);
     HttpClient client;

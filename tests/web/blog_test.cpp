@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sys/stat.h>
 
 #include "engine/text/cp1251.h"
 #include "engine/util/random.h"
 #include "tests/support/fixtureserver.h"
 #include "tests/support/qtapp.h"
+#include "tests/support/shellrun.h"
 #include "tests/support/tempdir.h"
 #include "tests/web/publisherrecorder.h"
 #include "web/blog/accountlist.h"
@@ -149,6 +151,37 @@ TEST(AccountListTest, KeepsAccountsOwnerOnlyAndMatchesWholeSites) {
     std::string bytes;
     readFile(path, bytes);
     EXPECT_EQ(bytes.find("myblog"), std::string::npos);
+}
+
+// quorvel-cli blog without a blog: the password only on standard input,
+// never printed, a blank in it refused, delete by the whole site.
+TEST(BlogCommandLine, KeepsAccountsWithoutShowingPasswords) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.file("data"));
+    const std::string cli = std::string(QUORVEL_CLI) + " --data '" + dir.file("data") + "' blog ";
+    const std::string password = dir.file("password");
+    const auto add = [&](const std::string& args, const std::string& secret) {
+        writeFileAtomically(password, secret + "\n");
+        return test::runShell(cli + "add " + args + " < '" + password + "' 2>&1");
+    };
+    test::ShellRun run = add("blog.ru - admin", "два слова");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find("Пароль с пробелом"), std::string::npos) << run.out;
+    EXPECT_FALSE(fileExists(dir.file("data/list.txt")));
+
+    EXPECT_EQ(add("blog.ru - admin", "секрет&<1").out, "Сохранено\n");
+    EXPECT_EQ(add("http://myblog.ru http://myblog.ru/rpc admin", "секрет&<2").out, "Сохранено\n");
+    EXPECT_EQ(add("https://blog.ru/ - admin", "секрет&<3").out, "Настройки изменены\n");
+    EXPECT_EQ(fileMode(dir.file("data/list.txt")), 0600);
+
+    run = test::runShell(cli + "accounts 2>&1");
+    EXPECT_EQ(run.out, "https://blog.ru/ https://blog.ru/xmlrpc.php admin\n"
+                       "http://myblog.ru/ http://myblog.ru/rpc admin\n");
+    EXPECT_EQ(test::runShell(cli + "delete blog.ru").status, 0);
+    EXPECT_EQ(test::runShell(cli + "accounts").out,
+              "http://myblog.ru/ http://myblog.ru/rpc admin\n");
+    EXPECT_EQ(test::runShell(cli + "delete blog.ru 2>/dev/null").status, 1);
+    EXPECT_EQ(fileMode(dir.file("data/list.txt")), 0600);
 }
 
 TEST(XmlRpcTest, CallEscapesEveryTextAndUsesNoCdata) {

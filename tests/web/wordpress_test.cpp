@@ -65,6 +65,9 @@ class WordPressEnvironment : public ::testing::Environment {
     void TearDown() override {
         test::runShell(std::string("bash '") + WORDPRESS_SCRIPT + "' stop '" + dir_.path() + "'");
         theBlog = nullptr;
+        // GoogleTest may never delete its environments: the folder goes now.
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_.path(), ignored);
     }
 
   private:
