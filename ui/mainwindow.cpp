@@ -76,7 +76,7 @@ void MainWindow::buildUi() {
     servicesTab_ = new ServicesTab(tabs_);
     addTab(servicesTab_, QStringLiteral("Сервисы"));
     auto* publisher = new PublisherTab(data_.path(), *messages_, tabs_);
-    tabs_->addTab(publisher, QStringLiteral("Публикатор WP"));
+    addTab(publisher, QStringLiteral("Публикатор WP"));
     // The tabs and the text areas share a splitter, so the user decides how
     // much room the options take.
     auto* outer = new QSplitter(Qt::Vertical, central);

@@ -87,7 +87,8 @@ class PublisherUiTest : public QObject, protected test::WindowFixture {
         QVERIFY(tabs);
         auto* tab = w->findChild<PublisherTab*>(QStringLiteral("publisherTab"));
         QVERIFY(tab);
-        QCOMPARE(tabs->tabText(tabs->indexOf(tab)), QStringLiteral("Публикатор WP"));
+        QCOMPARE(tabs->tabText(tabs->indexOf(tab->parentWidget()->parentWidget())),
+                 QStringLiteral("Публикатор WP"));
         delete w;
     }
 
@@ -167,6 +168,7 @@ class PublisherUiTest : public QObject, protected test::WindowFixture {
         tab_->publish();
         QVERIFY(tab_->busy());
         QVERIFY(!tab_->publishButton()->isEnabled());
+        QVERIFY(!tab_->accounts()->isEnabled());
         QTest::qWait(50); // the event loop runs meanwhile
         tab_->stopButton()->click();
         QTRY_COMPARE(messages_.errors.size(), 2);

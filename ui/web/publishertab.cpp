@@ -191,12 +191,15 @@ void PublisherTab::requestStarted(const QString& what) {
     status_->setText(what);
     stop_->setEnabled(true);
     publish_->setEnabled(false);
+    // Another account now would drop the answer to this request unheard.
+    accounts_->setEnabled(false);
 }
 
 void PublisherTab::requestEnded() {
     status_->clear();
     stop_->setEnabled(false);
     publish_->setEnabled(true);
+    accounts_->setEnabled(true);
 }
 
 QString PublisherTab::sourceSelection() {

@@ -14,10 +14,10 @@ class HttpClient;
 struct HttpResult;
 
 // Talks to a blog's XML-RPC endpoint: lists its categories, publishes a
-// post, reads one back. One request at a time, never blocking: each ends
-// in exactly one signal — its result, or failed() with the message for the
-// user (the server's fault text, the HTTP client's error, or a reply that
-// is no XML-RPC).
+// post, reads one back, never blocking. One request at a time: each ends in
+// exactly one signal — its result, or failed() with the message for the user
+// (the server's fault text, the HTTP client's error, or a reply that is no
+// XML-RPC) — unless a newer request replaces it first.
 class BlogPublisher : public QObject {
     Q_OBJECT
   public:
