@@ -135,7 +135,7 @@ int listCategories(CliContext& ctx, BlogPublisher& publisher, const BlogAccount&
     QStringList names;
     QObject::connect(&publisher, &BlogPublisher::categoriesArrived,
                      [&](const QStringList& n) { names = n; });
-    if (!runRequest(ctx, publisher, [&] { publisher.fetchCategories(account); }))
+    if (!runRequest(ctx, publisher, [&] { publisher.wpkat(account); }))
         return 1;
     for (const QString& name : names)
         ctx.println(cp1251::fromUtf8(name.toStdString()));
@@ -155,7 +155,7 @@ int publishPost(CliContext& ctx, BlogPublisher& publisher, const BlogAccount& ac
     }
     QString id;
     QObject::connect(&publisher, &BlogPublisher::published, [&](const QString& i) { id = i; });
-    if (!runRequest(ctx, publisher, [&] { publisher.publish(account, post); }))
+    if (!runRequest(ctx, publisher, [&] { publisher.newPostwp(account, post); }))
         return 1;
     ctx.out() << "post=" << id.toStdString() << '\n';
     return 0;

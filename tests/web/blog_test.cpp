@@ -261,7 +261,7 @@ TEST_F(BlogPublisherTest, SendsWellFormedXmlAndNeedsAPostId) {
                                                    "<string></string></value></param></params>"
                                                    "</methodResponse>"));
     test::PublisherRecorder seen(publisher);
-    publisher.publish(account, BlogPost{QStringLiteral("T"), QStringLiteral("B"), {}, {}});
+    publisher.newPostwp(account, BlogPost{QStringLiteral("T"), QStringLiteral("B"), {}, {}});
     ASSERT_TRUE(seen.next());
     EXPECT_TRUE(seen.postIds.isEmpty());
     ASSERT_EQ(seen.failures.size(), 1);
@@ -278,12 +278,12 @@ TEST_F(BlogPublisherTest, TimeOutAndCancelEndInFailure) {
     server.reply("/xmlrpc.php", FixtureReply::text("<methodResponse/>").slow(3000));
     test::PublisherRecorder seen(publisher);
     publisher.setTimeoutMs(200);
-    publisher.fetchCategories(account);
+    publisher.wpkat(account);
     ASSERT_TRUE(seen.next());
     EXPECT_FALSE(publisher.busy());
 
     publisher.setTimeoutMs(30000);
-    publisher.fetchCategories(account);
+    publisher.wpkat(account);
     EXPECT_TRUE(publisher.busy());
     publisher.cancel(); // reports at once
     ASSERT_TRUE(test::spinUntil([&] { return seen.failures.size() == 2; }));

@@ -89,7 +89,7 @@ class WordPressTest : public ::testing::Test {
 };
 
 TEST_F(WordPressTest, ListsTheCategories) {
-    publisher.fetchCategories(account("author", theBlog->authorPassword));
+    publisher.wpkat(account("author", theBlog->authorPassword));
     ASSERT_TRUE(seen.next());
     ASSERT_TRUE(seen.failures.isEmpty()) << seen.failures.join('\n').toStdString();
     for (const char* name : {"Новости", "Uncategorized"})
@@ -108,7 +108,7 @@ TEST_F(WordPressTest, PublishesAPostThatReadsBackExactly) {
                                "после разделителя\nи последняя строка.");
     post.tags = QStringList{QStringLiteral("кот"), QStringLiteral("пёс")};
     post.category = QStringLiteral("Новости");
-    publisher.publish(author, post);
+    publisher.newPostwp(author, post);
     ASSERT_TRUE(seen.next());
     ASSERT_TRUE(seen.failures.isEmpty()) << seen.failures.join('\n').toStdString();
     ASSERT_EQ(seen.postIds.size(), 1);
@@ -126,7 +126,7 @@ TEST_F(WordPressTest, PublishesAPostThatReadsBackExactly) {
 
 TEST_F(WordPressTest, AWrongPasswordGivesWordPressFaultText) {
     const BlogAccount wrong = account("author", theBlog->authorPassword + "x");
-    publisher.publish(wrong, BlogPost{QStringLiteral("T"), QStringLiteral("B"), {}, {}});
+    publisher.newPostwp(wrong, BlogPost{QStringLiteral("T"), QStringLiteral("B"), {}, {}});
     ASSERT_TRUE(seen.next());
     EXPECT_TRUE(seen.postIds.isEmpty());
     ASSERT_EQ(seen.failures.size(), 1);

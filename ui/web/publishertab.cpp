@@ -44,7 +44,7 @@ PublisherTab::PublisherTab(const std::string& dataFolder, UserMessages& messages
     layout->addWidget(buildFields(), 1);
 
     connect(accounts_, qOverload<int>(&QComboBox::activated), this, &PublisherTab::chooseAccount);
-    connect(wizard_, &AccountWizard::saved, this, &PublisherTab::reloadAccounts);
+    connect(wizard_, &AccountWizard::saved, this, &PublisherTab::zagruser);
     connect(publisher_, &BlogPublisher::categoriesArrived, this, [this](const QStringList& names) {
         requestEnded();
         categories_->clear();
@@ -60,7 +60,7 @@ PublisherTab::PublisherTab(const std::string& dataFolder, UserMessages& messages
         requestEnded();
         messages_.error(this, message);
     });
-    reloadAccounts();
+    zagruser();
 }
 
 PublisherTab::~PublisherTab() = default;
@@ -150,7 +150,7 @@ bool PublisherTab::busy() const {
     return publisher_->busy();
 }
 
-void PublisherTab::reloadAccounts() {
+void PublisherTab::zagruser() {
     accounts_->clear();
     if (IoError e = list_.load(); e.failed())
         messages_.error(this, ioErrorText(e.path, e.reason));
@@ -168,7 +168,7 @@ void PublisherTab::chooseAccount(int index) {
         return;
     current_ = std::make_unique<BlogAccount>(*account);
     requestStarted(QStringLiteral("Загрузка рубрик…"));
-    publisher_->fetchCategories(*current_);
+    publisher_->wpkat(*current_);
 }
 
 void PublisherTab::publish() {
@@ -184,7 +184,7 @@ void PublisherTab::publish() {
     BlogPost post{title_->text(), body_->toPlainText(), splitTags(tags_->text()),
                   categories_->currentText()};
     requestStarted(QStringLiteral("Публикация…"));
-    publisher_->publish(*current_, post);
+    publisher_->newPostwp(*current_, post);
 }
 
 void PublisherTab::requestStarted(const QString& what) {
@@ -286,7 +286,7 @@ void PublisherTab::deleteAccount() {
                                         : QStringLiteral("Учетная запись %1 не найдена, "
                                                          "ничего не удалено")
                                               .arg(site));
-    reloadAccounts();
+    zagruser();
 }
 
 } // namespace quorvel

@@ -38,8 +38,9 @@ class PublisherTab : public QWidget {
     void setSettings(const PublisherSettings& settings);
     void loadSettings(const Settings& settings);
 
-    // zagruser: fills the account chooser from the file, nothing chosen.
-    void reloadAccounts();
+    // zagruser: fills the account chooser from the file, nothing chosen
+    // ("load users").
+    void zagruser();
 
     QComboBox* accounts() const { return accounts_; }
     QComboBox* categories() const { return categories_; }

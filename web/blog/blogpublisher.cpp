@@ -12,11 +12,11 @@ namespace quorvel {
 BlogPublisher::BlogPublisher(HttpClient& client, QObject* parent)
     : QObject(parent), client_(client) {}
 
-void BlogPublisher::fetchCategories(const BlogAccount& account) {
+void BlogPublisher::wpkat(const BlogAccount& account) {
     send(account, blogrequests::getCategories(account), Job::Categories);
 }
 
-void BlogPublisher::publish(const BlogAccount& account, const BlogPost& post) {
+void BlogPublisher::newPostwp(const BlogAccount& account, const BlogPost& post) {
     send(account, blogrequests::newPost(account, post), Job::Publish);
 }
 

@@ -26,8 +26,10 @@ class BlogPublisher : public QObject {
     // How long one request may take.
     void setTimeoutMs(int ms) { timeoutMs_ = ms; }
 
-    void fetchCategories(const BlogAccount& account);
-    void publish(const BlogAccount& account, const BlogPost& post);
+    // wpkat: asks for the blog's categories (metaWeblog.getCategories).
+    void wpkat(const BlogAccount& account);
+    // newPostwp: publishes the post at once (metaWeblog.newPost).
+    void newPostwp(const BlogAccount& account, const BlogPost& post);
     void fetchPost(const BlogAccount& account, const QString& postId);
 
     bool busy() const { return !call_.isNull(); }
