@@ -196,7 +196,7 @@ int runBlog(CliContext& ctx) {
     const BlogAccount* account = findAccount(ctx, list, ctx.args[1]);
     if (!account)
         return 1;
-    const auto app = ensureCliApplication();
+    const auto app = ensureQtApplication();
     NetSettings net;
     net.load(ctx.settings);
     HttpClient client;
