@@ -9,7 +9,6 @@
 #include "web/audit/grouplist.h"
 #include "web/audit/replyreaders.h"
 #include "web/audit/sitefile.h"
-#include "web/text/koi8r.h"
 
 using namespace quorvel;
 
@@ -111,7 +110,6 @@ TEST(AuditReplies, MarkersOrUnknown) {
 
 TEST(AuditReplies, DecodingFollowsThePageOwnWord) {
     const std::string koi8 = "\xE5\xCC\xCB\xC9 \xB3\xA3"; // "Елки Ёё" in KOI8-R
-    EXPECT_EQ(u8(koi8rToCp1251(koi8)), "Елки Ёё");
     EXPECT_EQ(u8(decodeReply("charset=KOI8-R " + koi8)), "charset=KOI8-R Елки Ёё");
     EXPECT_EQ(u8(decodeReply("charset=UTF-8 Ёлка")), "charset=UTF-8 Ёлка");
     EXPECT_EQ(u8(decodeReply("<meta charset=\"utf-8\"> Ёлка")), "<meta charset=\"utf-8\"> Ёлка");

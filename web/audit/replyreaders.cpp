@@ -2,9 +2,9 @@
 
 #include "engine/text/cp1251.h"
 #include "engine/text/search.h"
+#include "engine/text/textdecoding.h"
 #include "web/audit/auditcounts.h"
 #include "web/text/htmlpieces.h"
-#include "web/text/koi8r.h"
 
 namespace quorvel {
 namespace {
@@ -173,7 +173,7 @@ std::string pageBodyText(std::string_view html) {
 
 std::string decodeReply(std::string_view bytes) {
     if (contains(bytes, "=KOI8-R"))
-        return koi8rToCp1251(bytes);
+        return decodeAs(bytes, TextEncoding::Koi8r);
     if (contains(bytes, "=utf-8") || cp1251::isWellFormedUtf8(bytes))
         return cp1251::fromUtf8(bytes);
     return std::string(bytes);
