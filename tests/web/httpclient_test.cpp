@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSslSocket>
-#include <QTcpServer>
+#include <QTcpSocket>
 
 #include "tests/support/fixtureserver.h"
 #include "tests/support/qtapp.h"
@@ -101,10 +101,11 @@ TEST_F(HttpClientTest, EveryFailureEndsWithAClearMessage) {
     server.reply("/close", FixtureReply::close());
     server.reply("/slow", FixtureReply::text("late").slow(3000));
     server.reply("/loop", FixtureReply::redirect("/loop"));
-    QTcpServer closedPort; // a port that was free a moment ago
-    ASSERT_TRUE(closedPort.listen(QHostAddress::LocalHost));
-    const quint16 refused = closedPort.serverPort();
-    closedPort.close();
+    // A port held without listening refuses connections, and no other
+    // server can take it while the test runs.
+    QTcpSocket boundOnly;
+    ASSERT_TRUE(boundOnly.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress));
+    const quint16 refused = boundOnly.localPort();
 
     struct Case {
         QUrl url;
