@@ -6,6 +6,8 @@ namespace quorvel {
 namespace {
 
 template <class... F> struct Overloaded : F... { using F::operator()...; };
+// Spelled out for compilers without deduction for aggregates (clang 14).
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 } // namespace
 
