@@ -37,13 +37,15 @@ void collectRealWholeWordCandidates(EngineState& engine, const std::string& word
     }
     Inflector& inflector = engine.inflector();
     const std::string lower = cp1251::toLower(word);
+    const std::string self = MorphDictionary::folded(lower);
     std::vector<std::string>& found = engine.pass().lookupBuffer;
     auto take = [&](std::string_view key, std::string_view lemma) {
         found.clear();
         engine.baseLookup().appendWholeWord(engine.base(), key, found);
         for (const std::string& c : found)
             for (const std::string& form : inflector.inflectWord(lower, cp1251::toLower(c), lemma))
-                forms.push_back(form);
+                if (form != self)
+                    forms.push_back(form);
     };
     take(word, {});
     for (const std::string& lemma : inflector.lemmas(lower))
@@ -72,10 +74,12 @@ std::vector<std::string> realStemCandidates(EngineState& engine, const std::stri
             engine.baseLookup().appendStems(
                 engine.base(), std::string_view(lemma).substr(0, lemma.size() - e.size()), stems);
     }
+    const std::string self = MorphDictionary::folded(lower);
     for (const std::string& stem : stems) {
         const std::string s = cp1251::toLower(stem);
         for (const std::string& form : inflector.inflectStem(lower, s, s + std::string(ending)))
-            forms.push_back(form);
+            if (form != self)
+                forms.push_back(form);
     }
     return forms;
 }
