@@ -105,7 +105,7 @@ void Inflector::prepare() {
             topCase_[static_cast<size_t>(g)] = top(g);
 }
 
-bool Inflector::agrees(const Tag& s, const Tag& t) const {
+bool Inflector::agrees(const Tag& s, const Tag& t, bool nounGenderFree) const {
     for (const Tag* mask :
          {&pos_, &numbers_, &persons_, &tenses_, &moods_, &involvement_, &voices_, &superlative_})
         if ((s & *mask) != (t & *mask))
@@ -131,16 +131,17 @@ bool Inflector::agrees(const Tag& s, const Tag& t) const {
     // around it agree with it («новый дом», not «новый будка»); a noun of
     // common gender goes with either.
     const Tag sg = s & genders_, tg = t & genders_;
-    return !s.has(singular_) || sg.empty() || tg.empty() || sg == tg || s.has(commonGender_) ||
-           t.has(commonGender_);
+    return nounGenderFree || !s.has(singular_) || sg.empty() || tg.empty() || sg == tg ||
+           s.has(commonGender_) || t.has(commonGender_);
 }
 
-int Inflector::bestForm(const Tag& source, uint32_t lexeme) const {
+int Inflector::bestForm(const Tag& source, uint32_t lexeme, bool nounGenderFree) const {
     int best = -1, bestPenalty = 1 << 30;
     const size_t n = dict_.formCount(lexeme);
     for (size_t f = 0; f < n; ++f) {
         const Tag t = dict_.tag(lexeme, static_cast<uint16_t>(f));
-        if (!agrees(source, t) || !dict_.isSpelled(lexeme, static_cast<uint16_t>(f)))
+        if (!agrees(source, t, nounGenderFree) ||
+            !dict_.isSpelled(lexeme, static_cast<uint16_t>(f)))
             continue;
         // Archaic, colloquial or distorted words only stand for such words.
         const Tag style = t & style_;
@@ -167,7 +168,7 @@ int Inflector::bestForm(const Tag& source, uint32_t lexeme) const {
 // nothing, rather than a form for a rarer reading («человек» as a genitive
 // plural).
 void Inflector::inflectInto(const std::vector<Parse>& sources, const std::vector<uint32_t>& lexemes,
-                            std::vector<std::string>& out) {
+                            bool nounGenderFree, std::vector<std::string>& out) {
     std::vector<Tag> readings;
     for (const Parse& s : sources)
         readings.push_back(dict_.tag(s.lexeme, s.form));
@@ -178,7 +179,7 @@ void Inflector::inflectInto(const std::vector<Parse>& sources, const std::vector
         for (const Tag& reading : readings) {
             if ((reading & parts).empty())
                 continue;
-            const int f = bestForm(reading, lexeme);
+            const int f = bestForm(reading, lexeme, nounGenderFree);
             if (f >= 0)
                 addOnce(out,
                         MorphDictionary::folded(dict_.formText(lexeme, static_cast<uint16_t>(f))));
@@ -223,7 +224,7 @@ const std::vector<Parse>& Inflector::parsesOf(std::string_view word) {
 }
 
 std::vector<std::string> Inflector::inflectWord(std::string_view source, std::string_view candidate,
-                                                std::string_view sourceLemma) {
+                                                std::string_view sourceLemma, bool nounGenderFree) {
     prepare();
     std::vector<std::string> out;
     std::vector<Parse> sources = parsesOf(source);
@@ -255,7 +256,7 @@ std::vector<std::string> Inflector::inflectWord(std::string_view source, std::st
     for (const Parse& p : parsesOf(candidate))
         if (std::find(lexemes.begin(), lexemes.end(), p.lexeme) == lexemes.end())
             lexemes.push_back(p.lexeme);
-    inflectInto(sources, lexemes, out);
+    inflectInto(sources, lexemes, nounGenderFree, out);
     return out;
 }
 
@@ -286,7 +287,7 @@ const std::vector<uint32_t>& Inflector::stemLexemes(std::string_view stem) {
 }
 
 std::vector<std::string> Inflector::inflectStem(std::string_view source, std::string_view stem,
-                                                std::string_view rebuilt) {
+                                                std::string_view rebuilt, bool nounGenderFree) {
     prepare();
     std::vector<std::string> out;
     const std::vector<Parse> sources = parsesOf(source);
@@ -297,7 +298,7 @@ std::vector<std::string> Inflector::inflectStem(std::string_view source, std::st
     }
     std::vector<uint32_t> lexemes = stemLexemes(stem);
     keepClosestLexemes(sources, stem, lexemes);
-    inflectInto(sources, lexemes, out);
+    inflectInto(sources, lexemes, nounGenderFree, out);
     return out;
 }
 
@@ -367,6 +368,26 @@ bool Inflector::isFunctionWord(std::string_view word) {
         function = function || !(t & function_).empty() || t.has(apro_);
     }
     return function;
+}
+
+bool Inflector::showsGender(std::string_view word) {
+    prepare();
+    for (const Parse& p : parsesOf(word)) {
+        const Tag t = dict_.tag(p.lexeme, p.form);
+        if (!t.has(noun_) && !(t & genders_).empty())
+            return true;
+    }
+    return false;
+}
+
+bool Inflector::maybeSingularNoun(std::string_view word) {
+    prepare();
+    for (const Parse& p : parsesOf(word)) {
+        const Tag t = dict_.tag(p.lexeme, p.form);
+        if (t.has(noun_) && t.has(singular_))
+            return true;
+    }
+    return false;
 }
 
 bool Inflector::allKnown(std::string_view phrase) const {

@@ -12,7 +12,8 @@ namespace quorvel {
 // Puts synonyms into the grammatical form of the word they replace: the
 // same part of speech, case, number, person, tense, mood and voice, and
 // the same gender where the word changes for gender; a noun in the
-// singular keeps its gender, so that the words around it still agree.
+// singular keeps its gender, so that the words around it still agree,
+// unless the caller knows no word around it could agree with it.
 // Readings and lexemes looked up are cached.
 class Inflector {
   public:
@@ -25,16 +26,18 @@ class Inflector {
     // each once, «ё» written as «е». When the dictionary does not know the
     // source, a known candidate comes back as it is; an unknown candidate
     // gives nothing. sourceLemma, when not empty, limits the source's
-    // readings to those of that dictionary form. Lower-case words.
+    // readings to those of that dictionary form. nounGenderFree lets a
+    // singular noun change its gender. Lower-case words.
     std::vector<std::string> inflectWord(std::string_view source, std::string_view candidate,
-                                         std::string_view sourceLemma = {});
+                                         std::string_view sourceLemma = {},
+                                         bool nounGenderFree = false);
 
     // The same for a stem of the base: the candidate lexemes are those
     // with a form made of the stem plus one of the standard endings (or
     // nothing). rebuilt is the stem with the source's ending, kept when the
     // source is unknown and it is a known form.
     std::vector<std::string> inflectStem(std::string_view source, std::string_view stem,
-                                         std::string_view rebuilt);
+                                         std::string_view rebuilt, bool nounGenderFree = false);
 
     // The dictionary forms of a word's readings, each once, without the
     // word itself.
@@ -44,18 +47,26 @@ class Inflector {
     // conjunctions and particles: a word with any such reading.
     bool isFunctionWord(std::string_view word);
 
+    // True when a reading of the word, other than a noun's, has a gender
+    // (an adjective, a participle, a past-tense verb, a pronoun, «одна»):
+    // a word that may agree with a noun near it.
+    bool showsGender(std::string_view word);
+
+    // True when the word may be a noun in the singular.
+    bool maybeSingularNoun(std::string_view word);
+
     // True when every word of a phrase is a known form.
     bool allKnown(std::string_view phrase) const;
 
     // True when the tags agree in the categories a synonym must keep.
-    bool agrees(const Tag& source, const Tag& candidate) const;
+    bool agrees(const Tag& source, const Tag& candidate, bool nounGenderFree = false) const;
 
   private:
     void prepare();
     void inflectInto(const std::vector<Parse>& sources, const std::vector<uint32_t>& lexemes,
-                     std::vector<std::string>& out);
+                     bool nounGenderFree, std::vector<std::string>& out);
     // The best form of lexeme for the source tag, or -1.
-    int bestForm(const Tag& source, uint32_t lexeme) const;
+    int bestForm(const Tag& source, uint32_t lexeme, bool nounGenderFree) const;
     void keepClosestLexemes(const std::vector<Parse>& sources, std::string_view stem,
                             std::vector<uint32_t>& lexemes);
     // Where a reading stands in the case order (readings without a case first).

@@ -46,7 +46,10 @@ using RealFormCache = std::unordered_map<std::string, std::vector<std::string>>;
 // choices, plus buffers the pass reuses so that a call allocates little.
 struct PassState {
     ComboMatch comboMatch = ComboMatch::None;
-    int skipCounter = 0;      // words still to leave alone before the next is looked at
+    int skipCounter = 0; // words still to leave alone before the next is looked at
+    // The current word may be a noun and no word near it agrees with it in
+    // gender: its synonyms may be of another gender.
+    bool nounGenderFree = false;
     long long foundCount = 0; // words given candidates since the caller's reset
     long long swapShown = 0; // «С помощью функции обмена, обменял слов»: twice the swaps
     RememberedChoices remembered;

@@ -23,14 +23,54 @@ std::vector<std::string>& cacheEntry(EngineState& engine, RealFormCache& cache,
     return it->second;
 }
 
+// The cache key of a word: its candidates differ when its gender is free.
+std::string cacheKey(EngineState& engine, const std::string& word) {
+    return engine.pass().nounGenderFree ? word + '\x01' : word;
+}
+
+// Words either side of a noun that are looked at for gender agreement.
+constexpr int kAgreementReach = 3;
+
+bool endsSentence(std::string_view separator) {
+    return separator.find_first_of(".!?;\r\n") != std::string_view::npos;
+}
+
 } // namespace
+
+bool isNounGenderFree(EngineState& engine, const std::string& word, size_t x) {
+    Inflector& inflector = engine.inflector();
+    const WordTable& words = engine.words();
+    if (engine.runTarget() == RunTarget::WordEditing || x < 1 || x > words.count() ||
+        !inflector.maybeSingularNoun(word))
+        return false;
+    for (const int step : {-1, 1}) {
+        int seen = 0;
+        for (size_t i = x + step; i >= 1 && i <= words.count() && seen < kAgreementReach;
+             i += step) {
+            const std::string_view token = words.at(i);
+            // An emptied token belonged to a replaced phrase: its words are
+            // not known any more.
+            if (token.empty())
+                return false;
+            if (!cp1251::isWordChar(static_cast<unsigned char>(token[0]))) {
+                if (endsSentence(token))
+                    break;
+                continue;
+            }
+            ++seen;
+            if (inflector.showsGender(cp1251::toLower(token)))
+                return false;
+        }
+    }
+    return true;
+}
 
 void collectRealWholeWordCandidates(EngineState& engine, const std::string& word,
                                     std::vector<std::string>& out) {
     bool fresh = false;
     std::vector<std::string> scratch;
     std::vector<std::string>& forms =
-        cacheEntry(engine, engine.pass().realWholeWord, scratch, word, fresh);
+        cacheEntry(engine, engine.pass().realWholeWord, scratch, cacheKey(engine, word), fresh);
     if (!fresh) {
         out.insert(out.end(), forms.begin(), forms.end());
         return;
@@ -43,7 +83,8 @@ void collectRealWholeWordCandidates(EngineState& engine, const std::string& word
         found.clear();
         engine.baseLookup().appendWholeWord(engine.base(), key, found);
         for (const std::string& c : found)
-            for (const std::string& form : inflector.inflectWord(lower, cp1251::toLower(c), lemma))
+            for (const std::string& form : inflector.inflectWord(lower, cp1251::toLower(c), lemma,
+                                                                 engine.pass().nounGenderFree))
                 if (form != self)
                     forms.push_back(form);
     };
@@ -58,7 +99,7 @@ std::vector<std::string> realStemCandidates(EngineState& engine, const std::stri
     bool fresh = false;
     std::vector<std::string> scratch;
     std::vector<std::string>& forms =
-        cacheEntry(engine, engine.pass().realStem, scratch, word, fresh);
+        cacheEntry(engine, engine.pass().realStem, scratch, cacheKey(engine, word), fresh);
     if (!fresh)
         return forms;
     Inflector& inflector = engine.inflector();
@@ -77,7 +118,8 @@ std::vector<std::string> realStemCandidates(EngineState& engine, const std::stri
     const std::string self = MorphDictionary::folded(lower);
     for (const std::string& stem : stems) {
         const std::string s = cp1251::toLower(stem);
-        for (const std::string& form : inflector.inflectStem(lower, s, s + std::string(ending)))
+        for (const std::string& form :
+             inflector.inflectStem(lower, s, s + std::string(ending), engine.pass().nounGenderFree))
             if (form != self)
                 forms.push_back(form);
     }

@@ -148,6 +148,7 @@ void SynonymPass::collectCandidates() {
     std::string w = word_;
     flags_ = CaseFlags::fold(w);
     candidates_.clear();
+    state_.nounGenderFree = engine_.realFormsActive() && isNounGenderFree(engine_, w, x_);
     if (mode_.morpho)
         collectStemCandidates(engine_, w, candidates_);
     if (!mode_.simpleReplace || (!drivesProgress(target_) && !candidates_.empty()))
