@@ -35,8 +35,9 @@ struct FixtureDictionary {
         const IoError e = dict.load(dir.file("morph.bin"));
         EXPECT_FALSE(e.failed()) << e.reason;
     }
-    std::vector<std::string> word(const char* source, const char* candidate) {
-        return utf8(inflector.inflectWord(cp(source), cp(candidate)));
+    std::vector<std::string> word(const char* source, const char* candidate,
+                                  bool nounGenderFree = false) {
+        return utf8(inflector.inflectWord(cp(source), cp(candidate), {}, nounGenderFree));
     }
     std::vector<std::string> stem(const char* source, const char* stem, const char* rebuilt) {
         return utf8(inflector.inflectStem(cp(source), cp(stem), cp(rebuilt)));
@@ -90,6 +91,7 @@ TEST(Inflector, WholeWordCandidatesTakeTheSourceForm) {
         const char* source;
         const char* candidate;
         Words expected;
+        bool nounGenderFree = false;
     } cases[] = {
         {"будка", "мазанка", {"мазанка"}},
         {"будки", "мазанка", {"мазанки"}},
@@ -134,12 +136,17 @@ TEST(Inflector, WholeWordCandidatesTakeTheSourceForm) {
         {"домом", "здание", {}},
         {"домами", "будка", {"будками"}},
         {"домов", "будка", {"будок"}},
+        // Unless no word around it could agree with it.
+        {"дом", "будка", {"будка"}, true},
+        {"домом", "здание", {"зданием"}, true},
+        {"широкий", "поместительный", {"поместительный"}, true},
         // A verb keeps its transitivity: «даётся» is no «наделяет».
         {"даётся", "наделять", {}},
         {"даётся", "удаваться", {"удается"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(f.word(c.source, c.candidate), c.expected) << c.source << " / " << c.candidate;
+        EXPECT_EQ(f.word(c.source, c.candidate, c.nounGenderFree), c.expected)
+            << c.source << " / " << c.candidate;
 }
 
 TEST(Inflector, StemCandidatesBecomeRealForms) {
@@ -207,8 +214,10 @@ struct MorphKit : EngineKit {
     }
 };
 
-const std::vector<std::string> kBase = {"дом|здание", "поместительн#широк", "мы|я",
-                                        "в|на",       "делать|исполнять",   "широкий дом|хоромы"};
+// «дом|дома» pairs two forms of one word: the source's own form is never
+// offered as its synonym.
+const std::vector<std::string> kBase = {"дом|здание",       "поместительн#широк", "мы|я",    "в|на",
+                                        "делать|исполнять", "широкий дом|хоромы", "дом|дома"};
 
 } // namespace
 
@@ -227,6 +236,14 @@ TEST(RealForms, PassOffersOnlyRealFormsAndLeavesFunctionWords) {
         {"stem pair", true, true, "широкие", "{поместительные|широкие} "},
         {"verb", true, true, "делали", "{исполняли|делали} "},
         {"function words", true, true, "мы в домах", "мы в {зданиях|домах} "},
+        {"noun of another gender when nothing agrees", true, true, "мы в доме",
+         "мы в {здании|доме} "},
+        {"noun keeps its gender beside an adjective", true, true, "в широком доме",
+         "в {поместительном|широком} доме"},
+        {"noun keeps its gender before a past tense", true, true, "дом делал",
+         "дом {исполнял|делал} "},
+        {"agreement stops at a sentence end", true, true, "широкий. дом",
+         "{поместительный|широкий}. {здание|дом} "},
         {"phrase with an unknown synonym dropped", true, true, "широкий дом",
          "{поместительный|широкий} дом"},
         {"old rebuilt stem", false, true, "широкие", "{поместительние|широкие} "},
