@@ -370,21 +370,25 @@ bool Inflector::isFunctionWord(std::string_view word) {
     return function;
 }
 
-bool Inflector::showsGender(std::string_view word) {
+Tag Inflector::singularNounGenders(std::string_view word) {
     prepare();
+    Tag genders;
     for (const Parse& p : parsesOf(word)) {
         const Tag t = dict_.tag(p.lexeme, p.form);
-        if (!t.has(noun_) && !(t & genders_).empty())
-            return true;
+        if (t.has(noun_) && t.has(singular_)) {
+            const Tag g = t & genders_;
+            genders.bits[0] |= g.bits[0];
+            genders.bits[1] |= g.bits[1];
+        }
     }
-    return false;
+    return genders;
 }
 
-bool Inflector::maybeSingularNoun(std::string_view word) {
+bool Inflector::showsGender(std::string_view word, const Tag& genders) {
     prepare();
     for (const Parse& p : parsesOf(word)) {
         const Tag t = dict_.tag(p.lexeme, p.form);
-        if (t.has(noun_) && t.has(singular_))
+        if (!t.has(noun_) && !(t & genders).empty())
             return true;
     }
     return false;

@@ -47,13 +47,14 @@ class Inflector {
     // conjunctions and particles: a word with any such reading.
     bool isFunctionWord(std::string_view word);
 
-    // True when a reading of the word, other than a noun's, has a gender
-    // (an adjective, a participle, a past-tense verb, a pronoun, «одна»):
-    // a word that may agree with a noun near it.
-    bool showsGender(std::string_view word);
+    // The genders of the word's readings as a noun in the singular (none
+    // when it cannot be one).
+    Tag singularNounGenders(std::string_view word);
 
-    // True when the word may be a noun in the singular.
-    bool maybeSingularNoun(std::string_view word);
+    // True when a reading of the word, other than a noun's, has one of the
+    // genders (an adjective, a participle, a past-tense verb, a pronoun,
+    // «одна»): a word that may agree with a noun of that gender near it.
+    bool showsGender(std::string_view word, const Tag& genders);
 
     // True when every word of a phrase is a known form.
     bool allKnown(std::string_view phrase) const;

@@ -40,8 +40,10 @@ bool endsSentence(std::string_view separator) {
 bool isNounGenderFree(EngineState& engine, const std::string& word, size_t x) {
     Inflector& inflector = engine.inflector();
     const WordTable& words = engine.words();
-    if (engine.runTarget() == RunTarget::WordEditing || x < 1 || x > words.count() ||
-        !inflector.maybeSingularNoun(word))
+    if (engine.runTarget() == RunTarget::WordEditing || x < 1 || x > words.count())
+        return false;
+    const Tag genders = inflector.singularNounGenders(word);
+    if (genders.empty())
         return false;
     for (const int step : {-1, 1}) {
         int seen = 0;
@@ -58,7 +60,7 @@ bool isNounGenderFree(EngineState& engine, const std::string& word, size_t x) {
                 continue;
             }
             ++seen;
-            if (inflector.showsGender(cp1251::toLower(token)))
+            if (inflector.showsGender(cp1251::toLower(token), genders))
                 return false;
         }
     }

@@ -24,7 +24,8 @@ std::vector<std::string> realStemCandidates(EngineState& engine, const std::stri
 
 // True when word (lower-case, at token x) may be a singular noun and no
 // word within three either side in its sentence could agree with it in
-// gender: its synonyms may then be of another gender («жизнь» → «бытие»).
+// gender (none has a gender of the noun's): its synonyms may then be of
+// another gender («жизнь» → «бытие»).
 bool isNounGenderFree(EngineState& engine, const std::string& word, size_t x);
 
 // A matched combination keeps only the phrases made of known word forms.

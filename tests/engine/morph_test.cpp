@@ -242,6 +242,8 @@ TEST(RealForms, PassOffersOnlyRealFormsAndLeavesFunctionWords) {
          "в {поместительном|широком} доме"},
         {"noun keeps its gender before a past tense", true, true, "дом делал",
          "дом {исполнял|делал} "},
+        {"a word of another gender does not agree", true, true, "делала дом",
+         "{исполняла|делала} {здание|дом} "},
         {"agreement stops at a sentence end", true, true, "широкий. дом",
          "{поместительный|широкий}. {здание|дом} "},
         {"phrase with an unknown synonym dropped", true, true, "широкий дом",
