@@ -252,9 +252,18 @@ std::vector<std::string> Inflector::inflectWord(std::string_view source, std::st
             out.push_back(MorphDictionary::folded(candidate));
         return out;
     }
+    // The bases write their words in the dictionary form: a candidate that
+    // is the dictionary form of some lexeme stands for those lexemes only
+    // («век» is the century, not the genitive plural of «веко»).
+    const std::string asLemma = MorphDictionary::folded(candidate);
+    const std::vector<Parse>& parses = parsesOf(candidate);
+    const bool isLemma = std::any_of(parses.begin(), parses.end(), [&](const Parse& p) {
+        return MorphDictionary::folded(dict_.lemma(p.lexeme)) == asLemma;
+    });
     std::vector<uint32_t> lexemes;
-    for (const Parse& p : parsesOf(candidate))
-        if (std::find(lexemes.begin(), lexemes.end(), p.lexeme) == lexemes.end())
+    for (const Parse& p : parses)
+        if ((!isLemma || MorphDictionary::folded(dict_.lemma(p.lexeme)) == asLemma) &&
+            std::find(lexemes.begin(), lexemes.end(), p.lexeme) == lexemes.end())
             lexemes.push_back(p.lexeme);
     inflectInto(sources, lexemes, nounGenderFree, out);
     return out;

@@ -140,6 +140,9 @@ TEST(Inflector, WholeWordCandidatesTakeTheSourceForm) {
         {"дом", "будка", {"будка"}, true},
         {"домом", "здание", {"зданием"}, true},
         {"широкий", "поместительный", {"поместительный"}, true},
+        // A candidate in its dictionary form stands for that lexeme only:
+        // «век» is no genitive plural of «веко».
+        {"время", "век", {"век"}, true},
         // A verb keeps its transitivity: «даётся» is no «наделяет».
         {"даётся", "наделять", {}},
         {"даётся", "удаваться", {"удается"}},
