@@ -305,7 +305,15 @@ std::vector<std::string> Inflector::inflectStem(std::string_view source, std::st
             out.push_back(MorphDictionary::folded(rebuilt));
         return out;
     }
-    std::vector<uint32_t> lexemes = stemLexemes(stem);
+    // The stem's word is the one holding the rebuilt form when there is
+    // one: «привлек» for «притягивать» is «привлекать», not the perfective
+    // «привлечь» that adds fewer letters.
+    std::vector<uint32_t> lexemes;
+    for (const Parse& r : parsesOf(rebuilt))
+        if (std::find(lexemes.begin(), lexemes.end(), r.lexeme) == lexemes.end())
+            lexemes.push_back(r.lexeme);
+    if (lexemes.empty())
+        lexemes = stemLexemes(stem);
     keepClosestLexemes(sources, stem, lexemes);
     inflectInto(sources, lexemes, nounGenderFree, out);
     return out;

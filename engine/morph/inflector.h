@@ -34,8 +34,10 @@ class Inflector {
 
     // The same for a stem of the base: the candidate lexemes are those
     // with a form made of the stem plus one of the standard endings (or
-    // nothing). rebuilt is the stem with the source's ending, kept when the
-    // source is unknown and it is a known form.
+    // nothing). rebuilt is the stem with the ending of the source (or of its
+    // dictionary form, when the stem was found through that): the lexemes
+    // holding it are taken first, and it is kept as it is when the source
+    // is unknown and it is a known form.
     std::vector<std::string> inflectStem(std::string_view source, std::string_view stem,
                                          std::string_view rebuilt, bool nounGenderFree = false);
 

@@ -106,25 +106,29 @@ std::vector<std::string> realStemCandidates(EngineState& engine, const std::stri
         return forms;
     Inflector& inflector = engine.inflector();
     const std::string lower = cp1251::toLower(word);
+    // Each stem found, with the ending of the word it was found for.
+    std::vector<std::pair<std::string, std::string_view>> found;
     std::vector<std::string>& stems = engine.pass().lookupBuffer;
-    stems.clear();
+    auto lookUp = [&](std::string_view stem, std::string_view stemEnding) {
+        stems.clear();
+        engine.baseLookup().appendStems(engine.base(), stem, stems);
+        for (const std::string& s : stems)
+            found.emplace_back(cp1251::toLower(s), stemEnding);
+    };
     if (hasStem)
-        engine.baseLookup().appendStems(
-            engine.base(), std::string_view(word).substr(0, word.size() - ending.size()), stems);
-    for (const std::string& lemma : inflector.lemmas(lower)) {
+        lookUp(std::string_view(word).substr(0, word.size() - ending.size()), ending);
+    const std::vector<std::string> lemmas = inflector.lemmas(lower);
+    for (const std::string& lemma : lemmas) {
         const std::string_view e = firstEnding(lemma);
         if (!e.empty() && lemma.size() > 4)
-            engine.baseLookup().appendStems(
-                engine.base(), std::string_view(lemma).substr(0, lemma.size() - e.size()), stems);
+            lookUp(std::string_view(lemma).substr(0, lemma.size() - e.size()), e);
     }
     const std::string self = MorphDictionary::folded(lower);
-    for (const std::string& stem : stems) {
-        const std::string s = cp1251::toLower(stem);
-        for (const std::string& form :
-             inflector.inflectStem(lower, s, s + std::string(ending), engine.pass().nounGenderFree))
+    for (const auto& [stem, stemEnding] : found)
+        for (const std::string& form : inflector.inflectStem(
+                 lower, stem, stem + std::string(stemEnding), engine.pass().nounGenderFree))
             if (form != self)
                 forms.push_back(form);
-    }
     return forms;
 }
 

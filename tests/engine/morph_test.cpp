@@ -161,6 +161,10 @@ TEST(Inflector, StemCandidatesBecomeRealForms) {
     // «век» stands for «век», which cannot take the gender of «время»; the
     // unrelated «веко», one letter farther from the stem, is no way out.
     EXPECT_EQ(f.stem("время", "век", "векя"), Words{});
+    // Found through the dictionary form «притягивать», the stem stands for
+    // the word with that form's ending, not for the closer perfective.
+    EXPECT_EQ(f.stem("притягивает", "привлек", "привлекать"), Words{"привлекает"});
+    EXPECT_EQ(f.stem("притягивает", "привлек", "привлекет"), Words{});
 }
 
 // Nothing is offered that the dictionary does not know or cannot put into
