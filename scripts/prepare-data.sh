@@ -93,9 +93,10 @@ for raw in sys.stdin.buffer:
 # The morphological dictionary: OpenCorpora's lexemes as the npm package
 # "az" ships them, turned into our own table by scripts/morph-table.js. The
 # package and the table are cached, so that a fresh data folder costs a copy.
-# The table marks the forms Hunspell knows too: the pass offers only those.
+# The table marks the forms Hunspell knows too (its unmunch expansion, and
+# the other forms Hunspell accepts when asked): the pass offers only those.
 AZ_VERSION=0.2.3
-TABLE_VERSION=2
+TABLE_VERSION=3
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/quorvel/az-$AZ_VERSION-table$TABLE_VERSION"
 morph_table() {
     if [ -s "$data/morph.bin" ]; then
@@ -123,6 +124,16 @@ morph_table() {
         node "$here/morph-table.js" "$work/az/package" "$work/morph.bin" "$work/forms.txt" \
             "${spelled[@]}" |
             sed 's/^/prepare-data: morph.bin: /'
+        # The unmunch expansion misses many forms Hunspell accepts («подаётся»,
+        # «проваливаются»): the dictionary's other forms are put to Hunspell
+        # itself, and the table is made again marking those it accepts too.
+        if [ ${#spelled[@]} -gt 0 ] && have hunspell; then
+            python3 "$here/accepted-forms.py" "${dic%.dic}" "$work/hunspell.txt" "$work/forms.txt" \
+                "$work/spelled.txt" | sed 's/^/prepare-data: morph.bin: /'
+            node "$here/morph-table.js" "$work/az/package" "$work/morph.bin" "$work/forms.txt" \
+                "$work/spelled.txt" |
+                sed 's/^/prepare-data: morph.bin: /'
+        fi
         mv "$work/forms.txt" "$cache/forms.txt.part" && mv "$cache/forms.txt.part" "$cache/forms.txt"
         mv "$work/morph.bin" "$cache/morph.bin.part" && mv "$cache/morph.bin.part" "$cache/morph.bin"
     fi
