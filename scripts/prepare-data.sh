@@ -98,8 +98,11 @@ for raw in sys.stdin.buffer:
 AZ_VERSION=0.2.3
 TABLE_VERSION=3
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/quorvel/az-$AZ_VERSION-table$TABLE_VERSION"
+table_stamp="az-$AZ_VERSION-table$TABLE_VERSION"
 morph_table() {
-    if [ -s "$data/morph.bin" ]; then
+    # A table made by an older version of this script is replaced, so that a
+    # data folder follows the rules the table was made with.
+    if [ -s "$data/morph.bin" ] && [ "$(cat "$data/morph.version" 2>/dev/null)" = "$table_stamp" ]; then
         say "morph.bin is there"
         return
     fi
@@ -139,6 +142,7 @@ morph_table() {
     fi
     cp "$cache/morph.bin" "$work/morph.bin"
     mv "$work/morph.bin" "$data/morph.bin"
+    echo "$table_stamp" >"$data/morph.version"
     say "morph.bin is in place"
 }
 morph_table
