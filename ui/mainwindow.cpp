@@ -150,6 +150,7 @@ QWidget* MainWindow::buildTextArea() {
     header_ = new HeaderStrip(pageArea);
     pageLayout->addWidget(header_);
     pageView_ = new QWebEngineView(pageArea);
+    processingPage_ = std::make_unique<ProcessingPageView>(pageView_);
     pageLayout->addWidget(pageView_, 1);
     textSplitter_->addWidget(pageArea);
     textSplitter_->setStretchFactor(1, 1);

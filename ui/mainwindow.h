@@ -13,6 +13,7 @@
 #include "shell/settings.h"
 #include "ui/noticewindow.h"
 #include "ui/optionwidgets.h"
+#include "ui/processing/processingpageview.h"
 
 class QAction;
 class QCheckBox;
@@ -70,6 +71,7 @@ class MainWindow : public QMainWindow {
 
     QTextEdit* upperText() const { return upperText_; }
     QWebEngineView* pageView() const { return pageView_; }
+    ProcessingPageView& processingPage() const { return *processingPage_; }
     BasesTab* basesTab() const { return basesTab_; }
     SynonymsTab* synonymsTab() const { return synonymsTab_; }
     StopWordsTab* stopWordsTab() const { return stopWordsTab_; }
@@ -231,6 +233,7 @@ class MainWindow : public QMainWindow {
     QTextEdit* upperText_ = nullptr;
     HeaderStrip* header_ = nullptr;
     QWebEngineView* pageView_ = nullptr;
+    std::unique_ptr<ProcessingPageView> processingPage_;
     QListWidget* wordsWithout_ = nullptr;
     QListWidget* wordsWith_ = nullptr;
     TemplatePanel* templatePanel_ = nullptr;

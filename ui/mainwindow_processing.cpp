@@ -32,7 +32,6 @@
 #include "shell/qt/qtext.h"
 #include "ui/mainwindow.h"
 #include "ui/modesmenu.h"
-#include "ui/pageformreader.h"
 #include "ui/tabs/interfacetab.h"
 #include "ui/tabs/stopwordstab.h"
 #include "ui/tabs/synonymstab.h"
@@ -113,8 +112,7 @@ void MainWindow::buildProcessingCommands() {
 
     pageView_->settings()->setDefaultTextEncoding(QStringLiteral("windows-1251"));
     connect(pageView_, &QWebEngineView::loadFinished, this, [this](bool) {
-        if (pageView_->url() ==
-            QUrl::fromLocalFile(QString::fromStdString(data_.file("temp.html"))))
+        if (processingPage_->shows(pageView_->url()))
             browserMode_ = 1;
     });
 }
@@ -236,7 +234,7 @@ void MainWindow::runProcessing() {
     std::vector<FormElement> previous;
     bool havePrevious = false;
     if (engine_.options().mode.rememberChoices) {
-        if (const auto elements = readPageForm(pageView_->page())) {
+        if (const auto elements = processingPage_->readForm()) {
             for (const PageElement& e : *elements)
                 previous.push_back({e.name, e.value});
             havePrevious = true;
@@ -255,7 +253,7 @@ void MainWindow::runProcessing() {
         showIoError(e);
     } else {
         browserMode_ = 10;
-        pageView_->setUrl(QUrl::fromLocalFile(QString::fromStdString(data_.file("temp.html"))));
+        processingPage_->show(QString::fromStdString(data_.file("temp.html")));
     }
 
     if (run.aborted) {
@@ -289,7 +287,7 @@ void MainWindow::assembleResultText() {
         return; // the browser shows a web page, not the processing page
     if (!runIdle())
         return; // the run in progress still writes the word table
-    const auto elements = readPageForm(pageView_->page());
+    const auto elements = processingPage_->readForm();
     if (!elements) {
         // No page to read: only the styles of the text go.
         QTextCursor all(upperText_->document());

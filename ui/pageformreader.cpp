@@ -17,19 +17,31 @@ constexpr int kAnswerTimeoutMs = 30000;
 
 // The answer is one JSON string, [name, value, source] per element (source
 // null for a text field): a single string crosses from the page far faster
-// than a list of a hundred thousand objects.
+// than a list of a hundred thousand objects. A page shown in slices puts a
+// slice's number in place of the elements of a slice it has not built.
 const char* const kReadFormScript = R"JS(
 (function () {
     var form = document.forms[0];
     if (!form) return null;
-    var elements = form.elements, out = new Array(elements.length);
-    for (var i = 0; i < elements.length; ++i) {
-        var e = elements[i], source = null;
+    var out = [];
+    function read(e) {
+        var source = null;
         if (e.tagName === "SELECT") {
             var n = e.options.length;
             source = n >= 2 ? e.options[n - 2].value : "";
         }
-        out[i] = [e.name, e.value, source];
+        out.push([e.name, e.value, source]);
+    }
+    var slices = form.querySelectorAll("div.quorvel-slice");
+    if (slices.length === 0) {
+        Array.prototype.forEach.call(form.elements, read);
+    } else {
+        slices.forEach(function (slice) {
+            if (slice.dataset.built)
+                slice.querySelectorAll("input,select").forEach(read);
+            else
+                out.push(Number(slice.dataset.k));
+        });
     }
     return JSON.stringify(out);
 })()
@@ -37,7 +49,8 @@ const char* const kReadFormScript = R"JS(
 
 } // namespace
 
-std::optional<std::vector<PageElement>> readPageForm(QWebEnginePage* page) {
+std::optional<std::vector<PageElement>> readPageForm(QWebEnginePage* page,
+                                                     const UnbuiltSlice& unbuilt) {
     // The answer may come after we stopped waiting; it then finds no loop.
     struct Pending {
         QVariant answer;
@@ -65,6 +78,13 @@ std::optional<std::vector<PageElement>> readPageForm(QWebEnginePage* page) {
     std::vector<PageElement> elements;
     elements.reserve(static_cast<size_t>(items.size()));
     for (const QJsonValue& v : items) {
+        if (v.isDouble()) {
+            const auto slice = unbuilt ? unbuilt(static_cast<size_t>(v.toInteger())) : std::nullopt;
+            if (!slice)
+                return std::nullopt;
+            elements.insert(elements.end(), slice->begin(), slice->end());
+            continue;
+        }
         const QJsonArray item = v.toArray();
         PageElement e;
         e.name = toCp1251(item.at(0).toString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,11 @@ namespace quorvel {
 // Waits for the answer while letting the window's events through. Returns
 // nothing when the page has no form (or did not answer in time). Texts are
 // converted to Windows-1251.
-std::optional<std::vector<PageElement>> readPageForm(QWebEnginePage* page);
+// A page shown in slices (see ProcessingPageView) answers with the number
+// of each slice it never built; unbuilt gives that slice's elements, or
+// nothing to fail the reading.
+using UnbuiltSlice = std::function<std::optional<std::vector<PageElement>>(size_t slice)>;
+std::optional<std::vector<PageElement>> readPageForm(QWebEnginePage* page,
+                                                     const UnbuiltSlice& unbuilt = {});
 
 } // namespace quorvel

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/assembly/pagereader.h"
+#include "engine/page/pageslices.h"
 #include "engine/page/processingrun.h"
 #include "engine/pass/choicelist.h"
 #include "engine/text/cp1251.h"
@@ -330,4 +332,68 @@ TEST(Page, TempFileKeepsCharactersTheCodePageLacks) {
     const std::string file = kit.dir.readBytes("temp.html");
     EXPECT_NE(file.find("&#20013; caf&#233;[e]"), std::string::npos);
     EXPECT_EQ(file.find('\x98'), std::string::npos);
+}
+
+namespace {
+size_t count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+} // namespace
+
+// A long page is shown in slices: cut after line breaks (or between elements
+// of an overlong line, never inside a choice list), the slices together
+// hold the form's markup unchanged, and read one by one they give the
+// elements the whole page gives.
+TEST(PageSlices, SlicesKeepEveryElementInOrder) {
+    const std::string list = "<SELECT NAME=\"3\"><option value=\"a\">a</option>"
+                             "<option value=\"b\" selected>b</option><option></option></select>";
+    std::string lines, oneLine;
+    for (int i = 0; i < 12; ++i) {
+        lines += field("x") + list + field("y", true);
+        oneLine += field("x") + list;
+    }
+    struct Case {
+        const char* name;
+        std::string body;
+        size_t perSlice;
+        size_t slices;
+    };
+    const Case cases[] = {
+        {"lines", lines, 6, 6},      // three elements a line: cut after every second line
+        {"one line", oneLine, 4, 3}, // cut before the ninth element
+        {"short", field("x", true), 6, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string page = kHeader + c.body + kFooter;
+        const auto sliced = slicePage(page, c.perSlice);
+        ASSERT_TRUE(sliced);
+        EXPECT_EQ(sliced->head, kHeader);
+        EXPECT_EQ(sliced->tail, kFooter);
+        EXPECT_EQ(sliced->slices.size(), c.slices);
+        std::string joined;
+        std::vector<PageElement> read;
+        for (const std::string& slice : sliced->slices) {
+            EXPECT_EQ(count(slice, "<SELECT"), count(slice, "</select>")); // lists stay whole
+            joined += slice;
+            const auto elements = readPageElements(kHeader + slice + kFooter);
+            read.insert(read.end(), elements.begin(), elements.end());
+        }
+        EXPECT_EQ(joined, c.body);
+        const auto whole = readPageElements(page);
+        ASSERT_EQ(read.size(), whole.size());
+        for (size_t i = 0; i < read.size(); ++i) {
+            EXPECT_EQ(read[i].name, whole[i].name);
+            EXPECT_EQ(read[i].value, whole[i].value);
+            EXPECT_EQ(read[i].sourceChoice, whole[i].sourceChoice);
+        }
+    }
+}
+
+TEST(PageSlices, PagesThatCannotBeCarriedAreNotSliced) {
+    EXPECT_FALSE(slicePage("<html><body>text</body></html>", 4));
+    EXPECT_FALSE(slicePage(kHeader + field("x") + "<SCRIPT>x</Script >" + kFooter, 4));
 }

@@ -155,6 +155,48 @@ class ProcessingTest : public QObject, protected test::WindowFixture {
         delete w;
     }
 
+    // A long text's page is shown in slices built as they come into sight;
+    // «Готово» still reads every choice: those made in built slices and the
+    // untouched ones of slices never built.
+    void longPageReadsBackEveryChoice() {
+        const QString line = QStringLiteral("Красивые дома стоят.\n");
+        const int lines = 1200;
+        MainWindow* w = open();
+        w->resize(1000, 800);
+        w->show();
+        w->setUpperText(line.repeated(lines));
+        w->runProcessing();
+        QTRY_COMPARE_WITH_TIMEOUT(w->browserMode(), 1, 30000);
+        QWebEnginePage* page = w->pageView()->page();
+        const QString slices = QStringLiteral("document.querySelectorAll('div.quorvel-slice')");
+        const int total = runScript(page, slices + QStringLiteral(".length")).toInt();
+        QVERIFY(total > 3);
+
+        // Every list offers the synonym first; the user keeps the own word in
+        // the first list and, once scrolled to, in the last one.
+        const QString keepOwn =
+            QStringLiteral("(function(){var l=document.querySelectorAll('select'); var s=l[%1];"
+                           "s.selectedIndex=s.options.length-2; return s.value;})()");
+        QCOMPARE(runScript(page, keepOwn.arg(0)).toString(), QStringLiteral("Красивые"));
+        runScript(page, QStringLiteral("window.scrollTo(0, document.body.scrollHeight)"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            runScript(page, slices + QStringLiteral("[%1].dataset.built").arg(total - 1))
+                    .toString() == QLatin1String("1"),
+            20000);
+        QCOMPARE(runScript(page, keepOwn.arg(QStringLiteral("l.length-1"))).toString(),
+                 QStringLiteral("Красивые"));
+        const int built = runScript(page, QStringLiteral("document.querySelectorAll("
+                                                         "'div.quorvel-slice[data-built]').length"))
+                              .toInt();
+        QVERIFY(built < total);
+
+        w->assembleResultText();
+        const QString changed = QStringLiteral("Прекрасные дома стоят.\n");
+        QCOMPARE(w->upperText()->toPlainText() + QStringLiteral("\n"),
+                 line + changed.repeated(lines - 2) + line);
+        delete w;
+    }
+
     void windowAndCommandLineAgree() {
         const QString text =
             QStringLiteral("Красивые дома \"стоят\" рядом.\nДом за домом, красивые.");

@@ -79,7 +79,8 @@ void BrowserController::loadLists() {
 }
 
 bool BrowserController::isProcessingPage(const QUrl& url) const {
-    return url == QUrl::fromLocalFile(fromPath(main_->data().file("temp.html")));
+    return url == QUrl::fromLocalFile(fromPath(main_->data().file("temp.html"))) ||
+           main_->processingPage().shows(url);
 }
 
 bool BrowserController::mayLeavePage() {
