@@ -12,6 +12,7 @@
 #include "engine/base/synonymbase.h"
 #include "engine/util/filelock.h"
 #include "engine/util/tempfile.h"
+#include "engine/util/zeroedarray.h"
 #include "tests/support/tempdir.h"
 
 using namespace quorvel;
@@ -225,4 +226,20 @@ TEST(Temporaries, AreUniqueExclusiveAndOwnerOnly) {
     // A live writer's temporary survives a cleaning run.
     removeStaleTemporaries(dir.file("base.txt"));
     EXPECT_TRUE(fileExists(first.path()));
+}
+
+TEST(ZeroedArray, StartsZeroedAndHoldsWhatIsWrittenAtEverySize) {
+    // Below a page, a few pages, and past a huge page (mapped aligned).
+    for (const size_t count : {size_t{0}, size_t{1}, size_t{3000}, size_t{700000}}) {
+        ZeroedArray<uint32_t> a(count);
+        ASSERT_EQ(a.size(), count);
+        for (size_t i = 0; i < count; ++i) {
+            ASSERT_EQ(a[i], 0u) << count;
+            a[i] = static_cast<uint32_t>(i * 7 + 1);
+        }
+        ZeroedArray<uint32_t> moved(std::move(a));
+        EXPECT_TRUE(a.empty());
+        for (size_t i = 0; i < count; ++i)
+            ASSERT_EQ(moved[i], i * 7 + 1) << count;
+    }
 }
