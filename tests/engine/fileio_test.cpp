@@ -137,7 +137,7 @@ TEST(OddFiles, PipesAndDevicesAreRefusedWithoutWaiting) {
 
 // Read a block at a time, a file gives the lines it gives read whole, also
 // where a block ends inside a line.
-TEST(BlockReading, GivesTheLinesOfTheWholeFile) {
+TEST(BlockReading, GivesTheLinesAndTheBytesOfTheWholeFile) {
     TempDir dir;
     std::string bytes;
     for (int i = 0; bytes.size() < 3 * (size_t{1} << 20); ++i)
@@ -150,7 +150,18 @@ TEST(BlockReading, GivesTheLinesOfTheWholeFile) {
                          got.emplace_back(line);
                      }).failed());
         EXPECT_EQ(got, expected);
+        std::string blocks;
+        ASSERT_FALSE(forEachBlockOfFile(dir.file("big.txt"), [&](std::string_view block) {
+                         blocks += block;
+                         return true;
+                     }).failed());
+        EXPECT_EQ(blocks, text);
     }
+    // The reader stops when told to.
+    ASSERT_FALSE(writeFileAtomically(dir.file("big.txt"), bytes).failed());
+    int calls = 0;
+    forEachBlockOfFile(dir.file("big.txt"), [&](std::string_view) { return ++calls < 2; });
+    EXPECT_EQ(calls, 2); // of the three blocks
 }
 
 TEST(AppendLine, EndsAnUnfinishedLastLineFirst) {
