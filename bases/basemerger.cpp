@@ -18,7 +18,9 @@ namespace {
 
 // One merge: the file's lines are appended to the base as they come, then
 // those that repeat a pair before them (of the base or of the file) go
-// again, all found in one sweep rather than a probe per line.
+// again, all found in one sweep rather than a probe per line. The text of
+// the lines that went stays in the base's text pieces until the base is
+// loaded again: at most the size of the file.
 class Merge {
   public:
     Merge(SynonymBase& base, EngineHost& host, size_t lines)

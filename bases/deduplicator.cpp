@@ -1,6 +1,7 @@
 #include "bases/deduplicator.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 
