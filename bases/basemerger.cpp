@@ -1,9 +1,11 @@
 #include "bases/basemerger.h"
 
+#include <algorithm>
+
 #include "bases/messages.h"
 #include "bases/pairedits.h"
-#include "bases/pairindex.h"
 #include "bases/progresspump.h"
+#include "bases/repeatedpairs.h"
 #include "engine/base/synonymbase.h"
 
 namespace quorvel {
@@ -14,38 +16,45 @@ std::string MergeResult::message() const {
 
 namespace {
 
-// One merge: the base's pairs and the new ones indexed, the file's lines
-// handed over one by one.
+// One merge: the file's lines are appended to the base as they come, then
+// those that repeat a pair before them (of the base or of the file) go
+// again, all found in one sweep rather than a probe per line. The text of
+// the lines that went stays in the base's text pieces until the base is
+// loaded again: at most the size of the file.
 class Merge {
   public:
     Merge(SynonymBase& base, EngineHost& host, size_t lines)
-        : base_(base), progress_(host, static_cast<long long>(lines)), index_(base) {
+        : base_(base), progress_(host, static_cast<long long>(lines)), before_(base.count()) {
         base.reserve(base.count() + lines);
-        index_.reserve(base.count() + lines);
-        index_.addAll();
     }
 
     void line(std::string_view text) {
         progress_.step(handled_++);
-        if (!splitJoinedLine(text, line_) || index_.contains(line_.left, line_.right, line_.sep))
-            return;
-        base_.append(line_.right, line_.left, line_.sep);
-        index_.add(base_.count() - 1);
-        ++added_;
+        if (splitJoinedLine(text, line_))
+            base_.append(line_.right, line_.left, line_.sep);
     }
 
     size_t finish() {
+        const size_t appended = base_.count() - before_;
+        size_t added = appended;
+        if (appended > 0) {
+            std::vector<bool> keep =
+                findRepeatedPairs(base_, pairHashesOf(base_), SeparatorRule::Compared, before_);
+            keep.flip();
+            added = static_cast<size_t>(std::count(keep.begin() + before_, keep.end(), true));
+            if (added < appended)
+                base_.keepOnly(keep);
+        }
         progress_.finish();
-        return added_;
+        return added;
     }
 
   private:
     SynonymBase& base_;
     ProgressPump progress_;
-    PairIndex index_;
+    const size_t before_; // the entries of the base before the merge
     BaseEntry line_;
     long long handled_ = 0;
-    size_t added_ = 0;
 };
 
 } // namespace

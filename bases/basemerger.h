@@ -30,7 +30,7 @@ struct MergeResult {
 // the program's own line format) that the base does not hold yet (same
 // separator, sides in either order); the new pairs are stored with their
 // sides swapped against the file line. Lines without a separator are
-// skipped. Each line is tested through a hash index, not a scan.
+// skipped. Repeats are found through hashes of the pairs, not a scan.
 MergeResult mergeBaseFile(SynonymBase& base, const std::string& path, EngineHost& host);
 // The same for a file's bytes already read.
 MergeResult mergeBaseBytes(SynonymBase& base, std::string_view bytes, EngineHost& host);

@@ -30,8 +30,10 @@ class PairIndex {
     // The same, for entries with separator sep only.
     bool contains(std::string_view a, std::string_view b, char sep) const;
 
-  private:
+    // The hash of a pair, the same for both orders of its sides.
     static uint32_t pairHash(std::string_view a, std::string_view b);
+
+  private:
     template <typename Match> bool find(std::string_view a, std::string_view b, Match&& m) const;
     void grow();
 

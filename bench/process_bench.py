@@ -9,6 +9,10 @@ built by make_bench_data.py (500,000 and 5,000,000 pairs):
   page N     `page` of the first N words of fortunes-ru (10k, 100k, 1M)
              against the 500,000-pair base; words/s through the pass is N
              over the CPU time beyond that of a one-word page on that base
+  template N `template` of the same texts, written to a file; words/s as
+             for the page, over a one-word template
+  batch N    `batch --out DIR` of the same texts (one file each); words/s
+             over a one-word batch file
   load P     `base stats` of a P-pair base
   dedup P    `base dedup` of a P-pair base (a copy)
   merge P    `base merge` of another P-pair base into a P-pair base
@@ -121,6 +125,29 @@ def main():
             os.remove(out)
             rate = n / max(figure[0] - empty[0], 1e-3)
             report(f"page {n} words", figure, f"page {size:.0f} MB  pass {rate:,.0f} words/s")
+
+        for command in ("template", "batch"):
+            out_dir = os.path.join(work, "batch-out")
+            if command == "batch":
+                args = page[:-1] + ["batch", "--out", out_dir]
+                run_text = lambda path: run(cli, args + [path], runs)
+            else:
+                args = page[:-1] + ["template"]
+                out = os.path.join(work, "template.txt")
+                run_text = lambda path: run(cli, args + [path], runs, stdout=out)
+            one = run_text(word)
+            report(f"{command} 1 word", one)
+            for n in WORDS:
+                figure = run_text(text(n))
+                if command == "batch":
+                    written = os.path.join(out_dir, os.path.basename(text(n)))
+                else:
+                    written = out
+                size = os.path.getsize(written) / 1e6
+                shutil.rmtree(out_dir, ignore_errors=True)
+                rate = n / max(figure[0] - one[0], 1e-3)
+                report(f"{command} {n} words", figure,
+                       f"output {size:.0f} MB  pass {rate:,.0f} words/s")
 
         previous = {}
         for p in PAIRS:

@@ -89,25 +89,38 @@ void CliContext::printPage(const std::string& page) {
         out_ << cp1251::toUtf8(page);
 }
 
-void CliContext::printPagePiece(std::string_view piece) {
-    std::string text = std::move(pageTail_);
+std::string CliContext::completedPieces(std::string_view piece) {
+    std::string text = std::move(pieceTail_);
     text += piece;
     // A carried character runs from its 0x98 to its 0xBB, a dozen bytes at
     // most: an unfinished one at the end waits for the next piece.
     const size_t marker = text.rfind('\x98');
     if (marker != std::string::npos && text.size() - marker < 16 &&
         text.find('\xBB', marker) == std::string::npos) {
-        pageTail_ = text.substr(marker);
+        pieceTail_ = text.substr(marker);
         text.resize(marker);
     } else {
-        pageTail_.clear();
+        pieceTail_.clear();
     }
-    printPage(text);
+    return text;
+}
+
+void CliContext::printPagePiece(std::string_view piece) {
+    printPage(completedPieces(piece));
 }
 
 void CliContext::finishPage() {
-    printPage(pageTail_);
-    pageTail_.clear();
+    printPage(pieceTail_);
+    pieceTail_.clear();
+}
+
+void CliContext::printPiece(std::string_view piece) {
+    print(completedPieces(piece));
+}
+
+void CliContext::finishPieces() {
+    print(pieceTail_);
+    pieceTail_.clear();
 }
 
 bool parseDecimal(std::string_view text, unsigned long long& value) {

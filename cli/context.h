@@ -53,6 +53,9 @@ class CliContext {
     // carried in the engine's text that the next piece completes).
     void printPagePiece(std::string_view piece);
     void finishPage();
+    // The same for engine text that print would write whole.
+    void printPiece(std::string_view piece);
+    void finishPieces();
     // Characters written as '?' because --cp1251 cannot hold them.
     size_t unheldCharacters() const { return unheld_; }
     void println(const std::string& text) { print(text + "\n"); }
@@ -69,10 +72,14 @@ class CliContext {
     std::ostream& out() { return out_; }
 
   private:
+    // The pieces so far and piece, less an unfinished carried character
+    // at the end, which is kept for the next piece.
+    std::string completedPieces(std::string_view piece);
+
     std::ostream& out_;
     std::ostream& err_;
     size_t unheld_ = 0;
-    std::string pageTail_;
+    std::string pieceTail_;
 };
 
 // Parses a whole decimal number: digits only, no sign, no blanks, no

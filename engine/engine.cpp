@@ -46,6 +46,10 @@ TemplateRunResult Engine::templateCommand(const std::string& upperText) {
     return quorvel::templateCommand(state_, upperText);
 }
 
+TemplateRunResult Engine::templateCommand(const std::string& upperText, const BodyWriter& write) {
+    return quorvel::templateCommand(state_, upperText, write);
+}
+
 IoError Engine::beginBatchRun() {
     return quorvel::beginBatchRun(state_);
 }

@@ -79,6 +79,8 @@ class Engine {
     IoError writePageFile(const std::string& page) const;
     // The template command: see quorvel::templateCommand.
     TemplateRunResult templateCommand(const std::string& upperText);
+    // The same command with the template handed to write piece by piece.
+    TemplateRunResult templateCommand(const std::string& upperText, const BodyWriter& write);
     // A batch run: begin it once, then run it line by line (see batchline.h).
     IoError beginBatchRun();
     BatchLineResult batchLine(RunTarget target, std::string_view line);

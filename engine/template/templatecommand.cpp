@@ -5,8 +5,10 @@
 #include "engine/text/cp1251.h"
 
 namespace quorvel {
+namespace {
 
-TemplateRunResult templateCommand(EngineState& engine, const std::string& upperText) {
+// The command; with a writer the template goes to it piece by piece.
+TemplateRunResult run(EngineState& engine, const std::string& upperText, const BodyWriter* write) {
     TemplateRunResult result;
     engine.clearAbort();
     engine.setRunTarget(RunTarget::Template);
@@ -34,13 +36,25 @@ TemplateRunResult templateCommand(EngineState& engine, const std::string& upperT
 
     std::string text = upperText;
     engine.slovo_rus(text);
-    const bool built = sglavnaya(engine, result.text);
+    const bool built =
+        write ? sglavnaya(engine, result.text, *write) : sglavnaya(engine, result.text);
     result.aborted = !built && engine.abortRequested();
     result.error = engine.runError();
 
     host.setStat(Stat::CharsBefore, std::to_string(engine.counters().nonBlankCount));
     engine.pass().foundCount = 0;
     return result;
+}
+
+} // namespace
+
+TemplateRunResult templateCommand(EngineState& engine, const std::string& upperText) {
+    return run(engine, upperText, nullptr);
+}
+
+TemplateRunResult templateCommand(EngineState& engine, const std::string& upperText,
+                                  const BodyWriter& write) {
+    return run(engine, upperText, &write);
 }
 
 } // namespace quorvel

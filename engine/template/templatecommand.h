@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/page/pagebuilder.h"
 #include "engine/util/fileio.h"
 
 namespace quorvel {
@@ -23,5 +24,11 @@ struct TemplateRunResult {
 // number 1…5 for the whole command. Counters are reset as the command
 // does; foundCount is 0 again at the end.
 TemplateRunResult templateCommand(EngineState& engine, const std::string& upperText);
+
+// The same command, the template handed to write piece by piece as it is
+// built instead of kept whole: result.text stays empty. A build that ends
+// early (stop flag or failure) has written the pieces before it ended.
+TemplateRunResult templateCommand(EngineState& engine, const std::string& upperText,
+                                  const BodyWriter& write);
 
 } // namespace quorvel

@@ -151,6 +151,29 @@ IoError forEachLineOfFile(const std::string& path,
     return {};
 }
 
+IoError forEachBlockOfFile(const std::string& path,
+                           const std::function<bool(std::string_view)>& f) {
+    int fd = -1;
+    struct stat st {};
+    if (IoError e = openRegularFile(path, O_RDONLY, fd, st); e.failed())
+        return e;
+    std::string block(size_t{1} << 20, '\0');
+    for (;;) {
+        const ssize_t n = ::read(fd, block.data(), block.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            IoError e = systemError(path);
+            ::close(fd);
+            return e;
+        }
+        if (n == 0 || !f(std::string_view(block.data(), static_cast<size_t>(n))))
+            break;
+    }
+    ::close(fd);
+    return {};
+}
+
 IoError readFile(const std::string& path, std::string& bytes) {
     bytes.clear();
     int fd = -1;

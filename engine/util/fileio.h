@@ -70,6 +70,10 @@ template <typename F> void forEachLine(std::string_view text, F&& f) {
 IoError forEachLineOfFile(const std::string& path,
                           const std::function<void(std::string_view line)>& f);
 
+// Reads a file as readFile does, but a block at a time, calling f(block)
+// for each block in order; stops, with no error, when f returns false.
+IoError forEachBlockOfFile(const std::string& path, const std::function<bool(std::string_view)>& f);
+
 // Reads a file as lines; a missing file gives no lines and no error.
 IoError readLines(const std::string& path, std::vector<std::string>& lines);
 

@@ -86,7 +86,9 @@ BatchRunner::FileResult BatchRunner::processFile(size_t index, const std::string
         byteOrderMark = kUtf8Bom;
         body.remove_prefix(kUtf8Bom.size());
     }
-    const std::vector<std::string> lines = splitLines(body);
+    // Views of the lines: the file's bytes are not held twice.
+    std::vector<std::string_view> lines;
+    forEachLine(body, [&lines](std::string_view line) { lines.push_back(line); });
 
     if (options.output == OutputChoice::ToFolder) {
         std::error_code ec;
@@ -103,7 +105,6 @@ BatchRunner::FileResult BatchRunner::processFile(size_t index, const std::string
 
     listener.fileStarted(index, lines.size());
     long long found = 0, counted = 0;
-    std::string kept; // the whole output, when it is to replace the input
     for (size_t i = 0; i < lines.size(); ++i) {
         if (engine_.abortRequested())
             break;
@@ -121,7 +122,7 @@ BatchRunner::FileResult BatchRunner::processFile(size_t index, const std::string
         text = encodeAs(text, encoding);
         if (i == 0)
             text.insert(0, byteOrderMark);
-        if (IoError e = writeLine(paths, text, kept); e.failed()) {
+        if (IoError e = appendLine(paths.writePath, text); e.failed()) {
             listener.fileEnded(index);
             return {FileEnd::Failed, e, {}};
         }
@@ -135,11 +136,17 @@ BatchRunner::FileResult BatchRunner::processFile(size_t index, const std::string
 
     if (paths.replacesInput()) {
         // The input is replaced in one atomic step only now that its whole
-        // output exists (keeping its access rights and links); the
-        // temporary copy is then no longer needed.
-        if (IoError e = writeFileAtomically(paths.finalPath, kept); e.failed()) {
+        // output exists (keeping its access rights and links), by a copy
+        // of the output read back a block at a time; the temporary output
+        // is then no longer needed.
+        IoError readError;
+        const IoError e = writeFileAtomically(paths.finalPath, [&](const auto& write) {
+            readError = forEachBlockOfFile(paths.writePath, write);
+            return !readError.failed();
+        });
+        if (e.failed() || readError.failed()) {
             listener.fileEnded(index);
-            return {FileEnd::Failed, e, {}};
+            return {FileEnd::Failed, readError.failed() ? readError : e, {}};
         }
         std::error_code ignored;
         std::filesystem::remove(paths.writePath, ignored);
@@ -149,15 +156,6 @@ BatchRunner::FileResult BatchRunner::processFile(size_t index, const std::string
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(clock_() - started).count();
     return {FileEnd::Finished, {}, batchtext::resultLine(found, counted, seconds)};
-}
-
-IoError BatchRunner::writeLine(const OutputPaths& paths, const std::string& line,
-                               std::string& kept) {
-    if (paths.replacesInput()) {
-        kept += line;
-        kept += "\r\n";
-    }
-    return appendLine(paths.writePath, line);
 }
 
 } // namespace quorvel

@@ -78,9 +78,6 @@ class BatchRunner {
 
     FileResult processFile(size_t index, const std::string& path, const BatchOptions& options,
                            BatchListener& listener);
-    // Appends one finished line to the output; in memory too when the input
-    // is to be replaced at the end.
-    IoError writeLine(const OutputPaths& paths, const std::string& line, std::string& kept);
 
     Engine& engine_;
     LineProcessor& processor_;

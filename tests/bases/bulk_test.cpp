@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
 #include "bases/baseconverter.h"
 #include "bases/basemerger.h"
 #include "bases/deduplicator.h"
@@ -97,6 +100,46 @@ TEST(RemoveRepeats, AgreesWithTheRuleOnRandomBases) {
     }
 }
 
+// Random pairs over a small vocabulary, many of them repeats, enough to be
+// checked in many buckets.
+std::vector<BaseEntry> manyRandomPairs(Random& random, size_t count) {
+    std::vector<BaseEntry> entries;
+    for (size_t i = 0; i < count; ++i) {
+        const std::string a = "w" + std::to_string(random.below(120));
+        const std::string b = random.below(50) ? "w" + std::to_string(random.below(120)) : a;
+        entries.push_back({a, b, random.below(2) ? '|' : '#'});
+    }
+    return entries;
+}
+
+// The sides in a fixed order, with the separator when it counts.
+std::tuple<std::string, std::string, char> pairKey(const BaseEntry& e, bool withSeparator) {
+    const bool ordered = e.left <= e.right;
+    return {ordered ? e.left : e.right, ordered ? e.right : e.left, withSeparator ? e.sep : '|'};
+}
+
+TEST(RemoveRepeats, AgreesWithTheRuleOnABigBase) {
+    Random random(5);
+    const std::vector<BaseEntry> entries = manyRandomPairs(random, 30000);
+    std::vector<BaseEntry> expected;
+    std::set<std::tuple<std::string, std::string, char>> pairs;
+    std::set<std::string> sides;
+    for (const BaseEntry& e : entries) {
+        const bool repeat =
+            pairs.count(pairKey(e, false)) || (e.left == e.right && sides.count(e.left));
+        if (!repeat)
+            expected.push_back(e);
+        pairs.insert(pairKey(e, false));
+        sides.insert(e.left);
+        sides.insert(e.right);
+    }
+    SynonymBase base;
+    base.assign(entries);
+    EngineHost host;
+    removeRepeats(base, host);
+    EXPECT_EQ(base.entryCopies(), expected);
+}
+
 TEST(RemoveRepeats, ReportsInSynonyms) {
     SynonymBase base = baseOf("а|б\nв|г\nб|а\n");
     EngineHost host;
@@ -154,6 +197,28 @@ TEST(MergeBase, AddsNewLinesWithTheirSidesSwapped) {
         EXPECT_EQ(host.lastProgress, 0);
         EXPECT_TRUE(base.isModified());
     }
+}
+
+TEST(MergeBase, AgreesWithTheRuleOnBigBases) {
+    Random random(8);
+    const std::vector<BaseEntry> held = manyRandomPairs(random, 20000);
+    const std::vector<BaseEntry> lines = manyRandomPairs(random, 20000);
+    std::vector<BaseEntry> expected = held;
+    std::set<std::tuple<std::string, std::string, char>> pairs;
+    for (const BaseEntry& e : held)
+        pairs.insert(pairKey(e, true));
+    std::string file;
+    for (const BaseEntry& e : lines) {
+        file += e.line() + "\n";
+        if (pairs.insert(pairKey(e, true)).second)
+            expected.push_back({e.right, e.left, e.sep});
+    }
+    SynonymBase base;
+    base.assign(held);
+    EngineHost host;
+    const MergeResult r = mergeBaseBytes(base, file, host);
+    EXPECT_EQ(base.entryCopies(), expected);
+    EXPECT_EQ(r.addedPairs, expected.size() - held.size());
 }
 
 TEST(MergeBase, MessagesAndFailures) {

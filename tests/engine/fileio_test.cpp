@@ -12,6 +12,7 @@
 #include "engine/base/synonymbase.h"
 #include "engine/util/filelock.h"
 #include "engine/util/tempfile.h"
+#include "engine/util/zeroedarray.h"
 #include "tests/support/tempdir.h"
 
 using namespace quorvel;
@@ -136,7 +137,7 @@ TEST(OddFiles, PipesAndDevicesAreRefusedWithoutWaiting) {
 
 // Read a block at a time, a file gives the lines it gives read whole, also
 // where a block ends inside a line.
-TEST(BlockReading, GivesTheLinesOfTheWholeFile) {
+TEST(BlockReading, GivesTheLinesAndTheBytesOfTheWholeFile) {
     TempDir dir;
     std::string bytes;
     for (int i = 0; bytes.size() < 3 * (size_t{1} << 20); ++i)
@@ -149,7 +150,18 @@ TEST(BlockReading, GivesTheLinesOfTheWholeFile) {
                          got.emplace_back(line);
                      }).failed());
         EXPECT_EQ(got, expected);
+        std::string blocks;
+        ASSERT_FALSE(forEachBlockOfFile(dir.file("big.txt"), [&](std::string_view block) {
+                         blocks += block;
+                         return true;
+                     }).failed());
+        EXPECT_EQ(blocks, text);
     }
+    // The reader stops when told to.
+    ASSERT_FALSE(writeFileAtomically(dir.file("big.txt"), bytes).failed());
+    int calls = 0;
+    forEachBlockOfFile(dir.file("big.txt"), [&](std::string_view) { return ++calls < 2; });
+    EXPECT_EQ(calls, 2); // of the three blocks
 }
 
 TEST(AppendLine, EndsAnUnfinishedLastLineFirst) {
@@ -225,4 +237,20 @@ TEST(Temporaries, AreUniqueExclusiveAndOwnerOnly) {
     // A live writer's temporary survives a cleaning run.
     removeStaleTemporaries(dir.file("base.txt"));
     EXPECT_TRUE(fileExists(first.path()));
+}
+
+TEST(ZeroedArray, StartsZeroedAndHoldsWhatIsWrittenAtEverySize) {
+    // Below a page, a few pages, and past a huge page (mapped aligned).
+    for (const size_t count : {size_t{0}, size_t{1}, size_t{3000}, size_t{700000}}) {
+        ZeroedArray<uint32_t> a(count);
+        ASSERT_EQ(a.size(), count);
+        for (size_t i = 0; i < count; ++i) {
+            ASSERT_EQ(a[i], 0u) << count;
+            a[i] = static_cast<uint32_t>(i * 7 + 1);
+        }
+        ZeroedArray<uint32_t> moved(std::move(a));
+        EXPECT_TRUE(a.empty());
+        for (size_t i = 0; i < count; ++i)
+            ASSERT_EQ(moved[i], i * 7 + 1) << count;
+    }
 }

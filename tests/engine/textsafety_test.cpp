@@ -44,6 +44,13 @@ class Cli {
 // Base entries that look like the page's own marks.
 const char* const kMarkerBase = "m1|q\r\nk|z\r\ne|y\r\nm|w\r\nдом|здание\r\n";
 
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 } // namespace
 
 // An untouched page gives back the text it was made of, in either page
@@ -143,6 +150,9 @@ TEST(TextOutputs, KeepForeignCharactersAndEmptyLines) {
          "{здание|дом} naïve 😀 \n"},
         {"template --protect list --set 'simv1={' --set 'simv2=|' --set 'simv3=}'",
          "a </i> b </div> c дом", "a </i> b </div> c {здание|дом} \n"},
+        // Long enough to be written in many pieces as it is built.
+        {"template --set 'simv1={' --set 'simv2=|' --set 'simv3=}'", repeated("дом naïve 😀 ", 300),
+         repeated("{здание|дом} naïve 😀 ", 300) + " \n"},
         {"tokens", "a中b", "a\n中\nb\n \nwords=2 nonblank=3 tokens=4\n"},
         {"density --words 1", "дом ไทย дом", "дом\t2\t100%\n"},
     };
