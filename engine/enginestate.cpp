@@ -24,6 +24,7 @@ IoError EngineState::zagrusrec() {
     load.stopWordItems = &stopWordList_;
     pass_.realWholeWord.clear(); // the base or the dictionary may have changed
     pass_.realStem.clear();
+    pass_.functionWords.clear();
     if (IoError e = loadMorphIfNeeded(); e.failed())
         return e;
     return lists_.zagrusrec(dataFolder_, load);

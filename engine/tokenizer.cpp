@@ -21,6 +21,9 @@ void tokenize(std::string& text, RunTarget target, WordTable& table, TextCounter
     const bool ownLineBreaks = target == RunTarget::Page;
 
     table.reset();
+    // Prose runs about two tokens to seven bytes: room for them up front
+    // spares the table its copies as it grows.
+    table.reserve(text.size() / 3);
     if (interactive) {
         host.setProgressMaximum(static_cast<long long>(text.size()));
         host.setStat(Stat::CharsBefore, "0");

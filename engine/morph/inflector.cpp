@@ -41,6 +41,7 @@ void Inflector::reset() {
     stems_.clear();
     parses_.clear();
     parts_.clear();
+    partsKnown_.clear();
 }
 
 // Grammeme groups by the names the dictionary gives them.
@@ -189,15 +190,20 @@ void Inflector::inflectInto(const std::vector<Parse>& sources, const std::vector
 }
 
 Tag Inflector::partsOfSpeech(uint32_t lexeme) {
-    bound(parts_);
-    auto [it, fresh] = parts_.try_emplace(lexeme);
-    if (fresh)
+    if (lexeme >= parts_.size()) {
+        parts_.resize(size_t{lexeme} + 1);
+        partsKnown_.resize(size_t{lexeme} + 1);
+    }
+    Tag& parts = parts_[lexeme];
+    if (!partsKnown_[lexeme]) {
+        partsKnown_[lexeme] = true;
         for (size_t f = 0; f < dict_.formCount(lexeme); ++f) {
             const Tag pos = dict_.tag(lexeme, static_cast<uint16_t>(f)) & pos_;
-            it->second.bits[0] |= pos.bits[0];
-            it->second.bits[1] |= pos.bits[1];
+            parts.bits[0] |= pos.bits[0];
+            parts.bits[1] |= pos.bits[1];
         }
-    return it->second;
+    }
+    return parts;
 }
 
 int Inflector::casePriority(const Tag& reading) const {
@@ -209,18 +215,17 @@ int Inflector::casePriority(const Tag& reading) const {
 }
 
 const std::vector<Parse>& Inflector::parsesOf(std::string_view word) {
-    if (auto known = parses_.find(word); known != parses_.end())
-        return known->second;
+    if (const std::vector<Parse>* known = parses_.find(word))
+        return *known;
     bound(parses_);
-    const auto it = parses_.try_emplace(std::string(word)).first;
+    std::vector<Parse>& parses = parses_.tryEmplace(word).first;
     // Abbreviations, initials and proper names are never a word's reading
     // here: they would turn «в» into «век» and «свободу» into a patronymic.
     prepare();
-    dict_.parses(word, it->second);
-    std::erase_if(it->second, [&](const Parse& p) {
-        return !(dict_.tag(p.lexeme, p.form) & notWords_).empty();
-    });
-    return it->second;
+    dict_.parses(word, parses);
+    std::erase_if(
+        parses, [&](const Parse& p) { return !(dict_.tag(p.lexeme, p.form) & notWords_).empty(); });
+    return parses;
 }
 
 std::vector<std::string> Inflector::inflectWord(std::string_view source, std::string_view candidate,
@@ -270,10 +275,10 @@ std::vector<std::string> Inflector::inflectWord(std::string_view source, std::st
 }
 
 const std::vector<uint32_t>& Inflector::stemLexemes(std::string_view stem) {
-    if (auto known = stems_.find(stem); known != stems_.end())
-        return known->second;
+    if (const std::vector<uint32_t>* known = stems_.find(stem))
+        return *known;
     bound(stems_);
-    std::vector<uint32_t>& lexemes = stems_.try_emplace(std::string(stem)).first->second;
+    std::vector<uint32_t>& lexemes = stems_.tryEmplace(stem).first;
     if (stem.empty())
         return lexemes;
     static const std::unordered_set<std::string> endings(endingTable().begin(),

@@ -2,10 +2,10 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/morph/morphdictionary.h"
+#include "engine/util/textmap.h"
 
 namespace quorvel {
 
@@ -87,18 +87,11 @@ class Inflector {
     std::vector<int> topCase_;   // per grammeme: its case under CAse, or itself
     bool ready_ = false;
 
-    // Hashes text of any string type, so that a cache is asked without
-    // copying the word into a string.
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    template <typename T>
-    using TextCache = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
-
-    TextCache<std::vector<uint32_t>> stems_;
-    TextCache<std::vector<Parse>> parses_;
-    std::unordered_map<uint32_t, Tag> parts_;
+    TextMap<std::vector<uint32_t>> stems_;
+    TextMap<std::vector<Parse>> parses_;
+    // By lexeme, filled as lexemes are met (partsKnown_ says which).
+    std::vector<Tag> parts_;
+    std::vector<bool> partsKnown_;
     std::vector<Parse> scratch_;
 };
 

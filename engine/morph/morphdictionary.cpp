@@ -47,6 +47,7 @@ IoError MorphDictionary::load(const std::string& path) {
         map_ = nullptr;
         formCount_ = 0;
     }
+    prefixRanges_.clear();
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return {path, std::strerror(errno)};
@@ -204,9 +205,9 @@ int MorphDictionary::compareForm(size_t i, std::string_view key, bool prefixOnly
 }
 
 bool MorphDictionary::startsWith(size_t i, std::string_view key) const {
-    const int c = compareForm(i, key);
-    // compareForm orders a longer form that begins with key after key.
-    return c == 0 || (c > 0 && formLength(i) > key.size() && compareForm(i, key, true) == 0);
+    // Only a form as long as key or longer can compare equal on its first
+    // key.size() letters.
+    return compareForm(i, key, true) == 0;
 }
 
 size_t MorphDictionary::formLength(size_t i) const {
@@ -217,8 +218,46 @@ size_t MorphDictionary::formLength(size_t i) const {
     return affix(p[2 * n + form]).size() + lexemes_[size_t{lexeme} * 8 + 6] + affix(p[form]).size();
 }
 
+size_t MorphDictionary::prefixBound(size_t lo, size_t hi, std::string_view key,
+                                    bool orAfter) const {
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        const int c = compareForm(mid, key, true);
+        if (c < 0 || (orAfter && c == 0))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+const MorphDictionary::Range& MorphDictionary::prefixRange(std::string_view key) const {
+    if (prefixRanges_.empty())
+        prefixRanges_.resize(size_t{1} << 16);
+    const size_t at =
+        size_t{static_cast<unsigned char>(key[0])} << 8 | static_cast<unsigned char>(key[1]);
+    Range& range = prefixRanges_[at];
+    if (!range.known) {
+        const std::string_view prefix = key.substr(0, 2);
+        const size_t first = prefixBound(0, formCount_, prefix, false);
+        range.first = static_cast<uint32_t>(first);
+        range.last = static_cast<uint32_t>(prefixBound(first, formCount_, prefix, true));
+        range.known = true;
+    }
+    return range;
+}
+
 size_t MorphDictionary::lowerBound(std::string_view key) const {
     size_t lo = 0, hi = formCount_;
+    if (key.size() >= 2) {
+        // Every form before the range sorts before the key, and every one
+        // after it after the key.
+        const Range& range = prefixRange(key);
+        lo = range.first;
+        hi = range.last;
+        if (lo == hi)
+            return lo;
+    }
     while (lo < hi) {
         const size_t mid = lo + (hi - lo) / 2;
         if (compareForm(mid, key) < 0)

@@ -23,7 +23,8 @@ struct Parse {
 // grammemes, read from the compact table "morph.bin" that data preparation
 // builds. The file is mapped into memory, so opening it costs next to
 // nothing and only the pages a lookup touches are read. Text is
-// Windows-1251; «ё» and «е» are the same letter for lookups.
+// Windows-1251; «ё» and «е» are the same letter for lookups. Lookups fill
+// a table of prefixes as they go, so a dictionary serves one thread.
 class MorphDictionary {
   public:
     MorphDictionary() = default;
@@ -75,7 +76,18 @@ class MorphDictionary {
     static std::string folded(std::string_view s);
 
   private:
+    // The forms starting with one two-letter prefix: [first, last).
+    struct Range {
+        uint32_t first = 0, last = 0;
+        bool known = false;
+    };
+
     size_t lowerBound(std::string_view key) const;
+    // The first form i in [lo, hi) with compareForm(i, key, true) >= 0
+    // (orAfter false) or > 0 (orAfter true).
+    size_t prefixBound(size_t lo, size_t hi, std::string_view key, bool orAfter) const;
+    // The range of forms that start with the key's first two letters.
+    const Range& prefixRange(std::string_view key) const;
     // Compares the folded spelling of form i, or only its first key.size()
     // letters, with key (-1, 0, 1).
     int compareForm(size_t i, std::string_view key, bool prefixOnly = false) const;
@@ -101,6 +113,9 @@ class MorphDictionary {
     const uint32_t* spelledStarts_ = nullptr;
     const unsigned char* spelledBits_ = nullptr;
     size_t spelledBytes_ = 0;
+    // Filled as lookups meet each prefix, so that a search starts among
+    // the forms sharing the word's first two letters.
+    mutable std::vector<Range> prefixRanges_;
 };
 
 } // namespace quorvel

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/util/textmap.h"
 
 namespace quorvel {
 
@@ -39,7 +40,7 @@ class RememberedChoices {
 };
 
 // Candidates by word, kept for one run.
-using RealFormCache = std::unordered_map<std::string, std::vector<std::string>>;
+using RealFormCache = TextMap<std::vector<std::string>>;
 
 // The engine's running state between pass calls: the combination flag, the
 // spacing counter, the counters shown in the statistics and the remembered
@@ -57,6 +58,8 @@ struct PassState {
     // Real-form candidates of the words met in this run (whole-word and
     // stem lookups apart), so that a repeated word costs one lookup.
     RealFormCache realWholeWord, realStem;
+    // Whether each word met is a function word the options leave alone.
+    TextMap<bool> functionWords;
 
     std::vector<std::string> candidates;
     std::vector<std::string> lookupBuffer;

@@ -18,9 +18,9 @@ std::vector<std::string>& cacheEntry(EngineState& engine, RealFormCache& cache,
         fresh = true;
         return scratch;
     }
-    auto [it, isNew] = cache.try_emplace(word);
+    auto [forms, isNew] = cache.tryEmplace(word);
     fresh = isNew;
-    return it->second;
+    return forms;
 }
 
 // The cache key of a word: its candidates differ when its gender is free.
@@ -139,7 +139,12 @@ void keepKnownPhrases(EngineState& engine, std::vector<std::string>& candidates)
 }
 
 bool isFunctionWordLeftAlone(EngineState& engine, const std::string& word) {
-    return engine.functionWordsKept() && engine.inflector().isFunctionWord(cp1251::toLower(word));
+    if (!engine.functionWordsKept())
+        return false;
+    auto [function, fresh] = engine.pass().functionWords.tryEmplace(word);
+    if (fresh)
+        function = engine.inflector().isFunctionWord(cp1251::toLower(word));
+    return function;
 }
 
 } // namespace quorvel

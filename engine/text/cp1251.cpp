@@ -1,5 +1,6 @@
 #include "engine/text/cp1251.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quorvel::cp1251 {
@@ -208,19 +209,59 @@ unsigned char fromUnicode(char32_t cp) {
     return 0;
 }
 
+namespace {
+
+// Each byte's UTF-8 spelling (at most three bytes) and its length, so that
+// converting a page is a table look-up per byte.
+struct Utf8Table {
+    std::array<std::array<char, 3>, 256> bytes{};
+    std::array<unsigned char, 256> length{};
+};
+
+Utf8Table makeUtf8Table() {
+    Utf8Table table;
+    for (int c = 0; c < 256; ++c) {
+        std::string spelled;
+        appendUtf8(spelled, toUnicode(static_cast<unsigned char>(c)));
+        const auto i = static_cast<size_t>(c);
+        table.length[i] = static_cast<unsigned char>(spelled.size());
+        for (size_t k = 0; k < spelled.size(); ++k)
+            table.bytes[i][k] = spelled[k];
+    }
+    return table;
+}
+
+} // namespace
+
 std::string toUtf8(std::string_view bytes) {
+    static const Utf8Table table = makeUtf8Table();
+    // Spelling every byte alone is never shorter than the result, as a
+    // carried character's UTF-8 is no longer than its marker.
+    size_t bound = 0;
+    for (char c : bytes)
+        bound += table.length[static_cast<unsigned char>(c)];
     std::string out;
-    out.reserve(bytes.size() * 2);
+    out.resize(bound + 2); // the last byte's table entry is copied whole
+    char* to = out.data();
     for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
         char32_t cp = 0;
         size_t length = 0;
-        if (readCarried(bytes, i, cp, length)) {
-            appendUtf8(out, cp);
+        if (c == kCarryLead && readCarried(bytes, i, cp, length)) {
+            // A carried character takes a dozen bytes, more than its UTF-8.
+            std::string spelled;
+            appendUtf8(spelled, cp);
+            to = std::copy(spelled.begin(), spelled.end(), to);
             i += length - 1;
-        } else {
-            appendUtf8(out, toUnicode(static_cast<unsigned char>(bytes[i])));
+            continue;
         }
+        const std::array<char, 3>& spelled = table.bytes[c];
+        to[0] = spelled[0];
+        to[1] = spelled[1];
+        to[2] = spelled[2];
+        to += table.length[c];
     }
+    out.resize(static_cast<size_t>(to - out.data()));
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "engine/morph/inflector.h"
 #include "engine/morph/morphdictionary.h"
@@ -81,6 +82,33 @@ TEST(MorphDictionary, ReadsReadingsLemmasAndForms) {
     EXPECT_TRUE(broken.load(f.dir.file("bad.bin")).failed());
     EXPECT_FALSE(broken.loaded());
     EXPECT_FALSE(broken.isKnown(cp("дом")));
+}
+
+// Every spelling of the table is found with all its readings, whatever its
+// first letters; a spelling the table lacks has none.
+TEST(MorphDictionary, FindsEveryFormAndNothingElse) {
+    FixtureDictionary f;
+    std::string text;
+    readFile(std::string(TEST_DATA_DIR) + "/morph_fixture.txt", text);
+    std::map<std::string, size_t> readings; // folded spelling, Windows-1251
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] != '#' && line.find(' ') != std::string::npos)
+            ++readings[MorphDictionary::folded(cp(line.substr(0, line.find(' '))))];
+    ASSERT_GT(readings.size(), 50u);
+    std::vector<Parse> parses;
+    for (const auto& [word, count] : readings) {
+        f.dict.parses(word, parses);
+        EXPECT_EQ(parses.size(), count) << cp1251::toUtf8(word);
+        for (const Parse& p : parses)
+            EXPECT_EQ(MorphDictionary::folded(f.dict.formText(p.lexeme, p.form)), word);
+    }
+    for (const char* absent : {"щ", "щщ", "д", "до", "домм", "здани", "ёё", "а", "яя"}) {
+        const std::string word = MorphDictionary::folded(cp(absent));
+        EXPECT_EQ(f.dict.isKnown(word), readings.count(word) == 1) << absent;
+        f.dict.parses(word, parses);
+        EXPECT_EQ(parses.size(), readings.count(word) ? readings[word] : 0) << absent;
+    }
 }
 
 // A whole-word synonym takes the case and number of a noun, the gender,

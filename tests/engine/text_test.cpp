@@ -84,6 +84,21 @@ TEST(TextDecoding, EveryInputEncodesBackToItsBytes) {
     EXPECT_EQ(unheld, 1u);
 }
 
+// Characters the code page lacks travel as markers; UTF-8 output spells them
+// out wherever they stand, and a damaged marker stays its bytes.
+TEST(Cp1251, CarriedCharactersBecomeUtf8) {
+    for (const char* text : {"中", "a中b", "中中", "я😀", "€ 中\r\n", "", "x\x7F\xC2\x98"})
+        EXPECT_EQ(cp1251::toUtf8(cp1251::fromUtf8Carrying(text)), text);
+    const std::string marker = cp1251::fromUtf8Carrying("中");
+    for (const std::string& damaged :
+         {marker.substr(0, marker.size() - 1), marker.substr(1), marker.substr(0, 2)}) {
+        std::string byteByByte;
+        for (char c : damaged)
+            byteByByte += cp1251::toUtf8(std::string(1, c));
+        EXPECT_EQ(cp1251::toUtf8(damaged + "x"), byteByByte + "x");
+    }
+}
+
 TEST(TextDecoding, DamagedUtf8IsToldFromWindows1251) {
     EXPECT_TRUE(looksLikeDamagedUtf8("Шило и мыло \xFF"));
     EXPECT_FALSE(looksLikeDamagedUtf8(cp("Шило и мыло, ПЁС И КОТ «ёлка»")));
