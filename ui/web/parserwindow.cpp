@@ -22,9 +22,10 @@
 #include <QWebEngineView>
 
 #include "services/windowposition.h"
+#include "shell/datafolder.h"
 #include "shell/qt/qtext.h"
 #include "shell/settings.h"
-#include "ui/mainwindow.h"
+#include "ui/featurehost.h"
 #include "ui/usermessages.h"
 #include "ui/web/linktaker.h"
 #include "web/net/httpclient.h"
@@ -64,8 +65,8 @@ QCheckBox* includeBox(QWidget* parent, const QString& name) {
 
 } // namespace
 
-ParserWindow::ParserWindow(MainWindow* window)
-    : ServiceWindow(window, QStringLiteral("Парсер контента")), client_(new HttpClient(this)),
+ParserWindow::ParserWindow(FeatureHost& host)
+    : ServiceWindow(host, QStringLiteral("Парсер контента")), client_(new HttpClient(this)),
       run_(new ParserRun(*client_, this)) {
     setObjectName(QStringLiteral("parserWindow"));
     setWindowModality(Qt::ApplicationModal);
@@ -282,9 +283,9 @@ void ParserWindow::updateMarkerFields() {
 }
 
 void ParserWindow::loadSettings() {
-    settings_.load(main_->settings());
+    settings_.load(host_.settings());
     WindowPosition position = parserWindowPosition();
-    position.load(main_->settings());
+    position.load(host_.settings());
     resize(width(), kWindowHeight);
     placeAt(position);
     showSettings(settings_);
@@ -295,10 +296,10 @@ void ParserWindow::loadSettings() {
 }
 
 void ParserWindow::saveSettings() {
-    fieldSettings().save(main_->settings());
+    fieldSettings().save(host_.settings());
     WindowPosition position = parserWindowPosition();
     notePosition(position);
-    position.save(main_->settings());
+    position.save(host_.settings());
 }
 
 ParserSettings ParserWindow::fieldSettings() const {
@@ -391,11 +392,11 @@ void ParserWindow::startOrStop() {
     const bool noAddress = std::all_of(
         lines.begin(), lines.end(), [](const QString& line) { return line.trimmed().isEmpty(); });
     if (noAddress || s.cut.startMarker.empty() || s.cut.endMarker.empty()) {
-        main_->messages().warning(this, QStringLiteral("Вы забыли указать адрес или метки!"));
+        host_.messages().warning(this, QStringLiteral("Вы забыли указать адрес или метки!"));
         return;
     }
     NetSettings net;
-    net.load(main_->settings());
+    net.load(host_.settings());
     ParserRun::Job job;
     job.cut = s.cut;
     job.output = s.output;
@@ -423,9 +424,9 @@ void ParserWindow::runFinished(bool stopped, const QString& error) {
     start_->setText(QStringLiteral("Начать"));
     setBusy(false);
     if (!error.isEmpty())
-        main_->messages().error(this, error);
+        host_.messages().error(this, error);
     else if (stopped)
-        main_->messages().information(this, QStringLiteral("Обработка прервана пользователем"));
+        host_.messages().information(this, QStringLiteral("Обработка прервана пользователем"));
 }
 
 QWebEngineView* ParserWindow::browser() {
@@ -456,7 +457,7 @@ void ParserWindow::takeLinks() {
         return;
     browser();
     NetSettings net;
-    net.load(main_->settings());
+    net.load(host_.settings());
     progress_->setRange(0, 100);
     taker_->start(pages, net.timeoutMs());
     setBusy(true);
@@ -477,13 +478,13 @@ void ParserWindow::saveTemplate() {
         return;
     const QString shown = fromCp1251(name);
     if (IoError e = ParserTemplates(dataFolder()).save(name, fieldSettings()); e.failed()) {
-        main_->messages().error(this, ioErrorText(e.path, e.reason));
+        host_.messages().error(this, ioErrorText(e.path, e.reason));
         return;
     }
     if (templates_->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         templates_->addItem(shown);
     templates_->setCurrentText(shown);
-    main_->messages().information(this, QStringLiteral("Шаблон сохранен."));
+    host_.messages().information(this, QStringLiteral("Шаблон сохранен."));
 }
 
 void ParserWindow::loadTemplate(const QString& name) {
@@ -495,11 +496,11 @@ void ParserWindow::loadTemplate(const QString& name) {
     case ParserTemplates::Load::Missing:
         return;
     case ParserTemplates::Load::BadNumber:
-        main_->messages().error(
+        host_.messages().error(
             this, QStringLiteral("«%1» не является целым числом.").arg(fromCp1251(detail)));
         return;
     case ParserTemplates::Load::Failed:
-        main_->messages().error(this, ioErrorText(toPath(name), detail));
+        host_.messages().error(this, ioErrorText(toPath(name), detail));
         return;
     case ParserTemplates::Load::Loaded:
         break;
@@ -509,7 +510,7 @@ void ParserWindow::loadTemplate(const QString& name) {
 }
 
 std::string ParserWindow::dataFolder() const {
-    return main_->data().path();
+    return host_.data().path();
 }
 
 } // namespace quorvel

@@ -26,9 +26,10 @@
 
 #include "engine/util/fileio.h"
 #include "engine/util/random.h"
+#include "shell/datafolder.h"
 #include "shell/qt/qtext.h"
 #include "shell/settings.h"
-#include "ui/mainwindow.h"
+#include "ui/featurehost.h"
 #include "ui/usermessages.h"
 #include "ui/web/templateeditor.h"
 #include "web/sitegen/sitesource.h"
@@ -74,10 +75,10 @@ QPlainTextEdit* smallTextField(QWidget* parent) {
 
 } // namespace
 
-SiteGenWindow::SiteGenWindow(MainWindow* window)
-    : ServiceWindow(window, QStringLiteral("Генератор сайтов")) {
+SiteGenWindow::SiteGenWindow(FeatureHost& host)
+    : ServiceWindow(host, QStringLiteral("Генератор сайтов")) {
     setObjectName(QStringLiteral("siteGenWindow"));
-    settings_ = SiteSettings::defaults(toCp1251(fromPath(main_->data().path())));
+    settings_ = SiteSettings::defaults(toCp1251(fromPath(host_.data().path())));
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
     tabs_->addTab(buildSettingsTab(), QStringLiteral("Генератор"));
@@ -300,13 +301,13 @@ SiteSettings SiteGenWindow::fieldSettings() const {
 }
 
 QString SiteGenWindow::settingsFile() const {
-    return fromPath(main_->data().file("setgen.ini"));
+    return fromPath(host_.data().file("setgen.ini"));
 }
 
 void SiteGenWindow::loadSettings() {
     Settings file;
     if (IoError e = file.load(toPath(settingsFile())); e.failed())
-        main_->messages().error(this, ioErrorText(e.path, e.reason));
+        host_.messages().error(this, ioErrorText(e.path, e.reason));
     settings_.load(file);
     showSettings(settings_);
     move(settings_.left, settings_.top);
@@ -328,12 +329,12 @@ void SiteGenWindow::saveSettings() {
         return;
     settings_.save(file);
     if (IoError e = file.save(path); e.failed())
-        main_->messages().error(this, ioErrorText(e.path, e.reason));
+        host_.messages().error(this, ioErrorText(e.path, e.reason));
 }
 
 void SiteGenWindow::loadTemplates() {
     templates_->clear();
-    for (const std::string& name : templateNames(main_->data().path()))
+    for (const std::string& name : templateNames(host_.data().path()))
         templates_->addItem(fromPath(name));
     templates_->setCurrentIndex(templates_->count() > 0 ? 0 : -1);
 }
@@ -341,7 +342,7 @@ void SiteGenWindow::loadTemplates() {
 QString SiteGenWindow::templatePagePath() const {
     if (templates_->currentIndex() < 0)
         return {};
-    return fromPath(templatesFolder(main_->data().path())) + QLatin1Char('/') +
+    return fromPath(templatesFolder(host_.data().path())) + QLatin1Char('/') +
            templates_->currentText() + QLatin1Char('/') + QLatin1String(kTemplatePage);
 }
 
@@ -373,26 +374,26 @@ void SiteGenWindow::saveTemplate() {
     const QString page = templatePagePath();
     if (page.isEmpty() || !fileExists(toPath(page)))
         return;
-    if (!main_->messages().confirm(this, QStringLiteral("Сохранить?")))
+    if (!host_.messages().confirm(this, QStringLiteral("Сохранить?")))
         return;
     const std::string text = toEngineText(editor_->editor()->toPlainText());
     if (IoError e = writeFileAtomically(toPath(page), text); e.failed())
-        main_->messages().error(this, ioErrorText(e.path, e.reason));
+        host_.messages().error(this, ioErrorText(e.path, e.reason));
 }
 
 void SiteGenWindow::generate() {
     SiteRequest request;
     request.settings = fieldSettings();
     if (templates_->currentIndex() < 0) {
-        main_->messages().warning(this, QStringLiteral("Нет ни одного шаблона в папке ") +
-                                            fromPath(templatesFolder(main_->data().path())));
+        host_.messages().warning(this, QStringLiteral("Нет ни одного шаблона в папке ") +
+                                           fromPath(templatesFolder(host_.data().path())));
         return;
     }
-    request.templateFolder = toPath(fromPath(templatesFolder(main_->data().path())) +
+    request.templateFolder = toPath(fromPath(templatesFolder(host_.data().path())) +
                                     QLatin1Char('/') + templates_->currentText());
     request.keywords = toCp1251(linesOf(keywords_));
     request.emphasis = static_cast<KeywordEmphasis>(emphasis_->currentIndex());
-    request.dataFolder = main_->data().path();
+    request.dataFolder = host_.data().path();
     request.homeFolder = toPath(QDir::homePath());
 
     Random random;
@@ -401,8 +402,8 @@ void SiteGenWindow::generate() {
     generate_->setEnabled(false);
     SiteReport report = generateSite(request, random, &progress);
     if (report.outcome == SiteOutcome::NeedsConfirmation &&
-        main_->messages().confirm(this, QString::fromStdString(report.message) +
-                                            QStringLiteral("\nПродолжить?"))) {
+        host_.messages().confirm(this, QString::fromStdString(report.message) +
+                                           QStringLiteral("\nПродолжить?"))) {
         request.replaceForeignFolder = true;
         report = generateSite(request, random, &progress);
     }
@@ -413,7 +414,7 @@ void SiteGenWindow::generate() {
         resultView()->load(QUrl::fromLocalFile(fromPath(report.indexPage)));
         status_->setText(QStringLiteral("Готово: страниц %1").arg(report.pages));
     } else if (report.outcome != SiteOutcome::NeedsConfirmation) {
-        main_->messages().error(this, QString::fromStdString(report.message));
+        host_.messages().error(this, QString::fromStdString(report.message));
     }
 }
 
