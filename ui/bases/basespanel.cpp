@@ -148,7 +148,7 @@ void BasesPanel::appendFile() {
 bool BasesPanel::appendFileFrom(const QString& path) {
     std::string added;
     if (IoError e = appendFileToText(toPath(path), added); e.failed()) {
-        host_.messages().error(host_.window(), ioErrorText(e.path, e.reason));
+        host_.showIoError(e);
         return false;
     }
     if (added.empty())

@@ -126,7 +126,7 @@ void BulkOperations::mergeFrom(const QString& path) {
     }
     host_.setStatusCaption(QStringLiteral("готов к работе"));
     if (result.status == MergeResult::Status::Failed) {
-        host_.messages().error(host_.window(), ioErrorText(result.error.path, result.error.reason));
+        host_.showIoError(result.error);
         return;
     }
     if (const std::string message = result.message(); !message.empty())
@@ -168,7 +168,7 @@ void BulkOperations::convert() {
     }
     host_.setStatusCaption(QStringLiteral("готов к работе"));
     if (result.status == ConversionResult::Status::Failed) {
-        host_.messages().error(host_.window(), ioErrorText(result.error.path, result.error.reason));
+        host_.showIoError(result.error);
         return;
     }
     if (const std::string message = result.message(); !message.empty())

@@ -110,14 +110,14 @@ void CorrectionEditor::append(CorrectionTab t) {
         appendCorrection(host_.engine().dataFolder(), t, toCp1251(w.first->text()),
                          w.second ? toCp1251(w.second->text()) : std::string());
     if (result.error.failed())
-        host_.messages().error(host_.window(), ioErrorText(result.error.path, result.error.reason));
+        host_.showIoError(result.error);
 }
 
 void CorrectionEditor::searchKnownForms() {
     const KnownFormSearch result =
         quorvel::searchKnownForms(host_.engine().dataFolder(), toCp1251(knownForm_->text()));
     if (result.error.failed()) {
-        host_.messages().error(host_.window(), ioErrorText(result.error.path, result.error.reason));
+        host_.showIoError(result.error);
         return;
     }
     if (const std::string message = result.message(); !message.empty())
@@ -127,7 +127,7 @@ void CorrectionEditor::searchKnownForms() {
 void CorrectionEditor::removeJunkRepeats() {
     const JunkDedupResult result = quorvel::removeJunkRepeats(host_.engine().dataFolder());
     if (result.error.failed()) {
-        host_.messages().error(host_.window(), ioErrorText(result.error.path, result.error.reason));
+        host_.showIoError(result.error);
         return;
     }
     // The pass works with the cleaned list from now on.

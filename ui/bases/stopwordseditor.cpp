@@ -72,7 +72,7 @@ void StopWordsEditor::addWord() {
     IoError error;
     const std::optional<size_t> index = list_.add(toCp1251(entry_->text()), error);
     if (error.failed()) {
-        host_.messages().error(host_.window(), ioErrorText(error.path, error.reason));
+        host_.showIoError(error);
         return;
     }
     if (index)
@@ -90,7 +90,7 @@ void StopWordsEditor::removeSelected() {
         return;
     }
     if (error.failed())
-        host_.messages().error(host_.window(), ioErrorText(error.path, error.reason));
+        host_.showIoError(error);
 }
 
 } // namespace quorvel
