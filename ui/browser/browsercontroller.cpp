@@ -78,7 +78,7 @@ void BrowserController::loadLists() {
 }
 
 bool BrowserController::isProcessingPage(const QUrl& url) const {
-    return url == QUrl::fromLocalFile(fromPath(host_.data().file("temp.html")));
+    return processing_.showsProcessingPage(url);
 }
 
 bool BrowserController::mayLeavePage() {

@@ -61,10 +61,17 @@ ProcessingController::ProcessingController(FeatureHost& host, const Widgets& wid
 
     w_.page->settings()->setDefaultTextEncoding(QStringLiteral("windows-1251"));
     connect(w_.page, &QWebEngineView::loadFinished, this, [this](bool) {
-        if (w_.page->url() ==
-            QUrl::fromLocalFile(QString::fromStdString(host_.data().file("temp.html"))))
+        if (showsProcessingPage(w_.page->url()))
             browserMode_ = BrowserMode::ProcessingPage;
     });
+}
+
+QUrl ProcessingController::pageFileUrl() const {
+    return QUrl::fromLocalFile(QString::fromStdString(host_.data().file("temp.html")));
+}
+
+bool ProcessingController::showsProcessingPage(const QUrl& url) const {
+    return url == pageFileUrl();
 }
 
 // «clear», the character buttons and their keys in the upper text.
@@ -167,8 +174,7 @@ void ProcessingController::runProcessing() {
         host_.showIoError(e);
     } else {
         browserMode_ = BrowserMode::BuildingPage;
-        w_.page->setUrl(
-            QUrl::fromLocalFile(QString::fromStdString(host_.data().file("temp.html"))));
+        w_.page->setUrl(pageFileUrl());
     }
 
     if (run.aborted) {

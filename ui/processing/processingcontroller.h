@@ -9,6 +9,7 @@
 #include "ui/processing/browsermode.h"
 
 class QAction;
+class QUrl;
 class QTabWidget;
 class QWebEngineView;
 
@@ -46,6 +47,8 @@ class ProcessingController : public QObject {
     BrowserMode browserMode() const { return browserMode_; }
     // The user opened a web page in the browser.
     void webPageOpened() { browserMode_ = BrowserMode::WebPage; }
+    // Whether url is the processing page the runs write.
+    bool showsProcessingPage(const QUrl& url) const;
 
   public slots:
     void runProcessing();
@@ -61,6 +64,7 @@ class ProcessingController : public QObject {
     void resultAssembled();
 
   private:
+    QUrl pageFileUrl() const;
     void bindTemplatePanel();
     void showRunning();
     void showIdle();
