@@ -26,6 +26,7 @@
 #include "shell/qt/qtext.h"
 #include "shell/settings.h"
 #include "ui/featurehost.h"
+#include "ui/fieldgrid.h"
 #include "ui/usermessages.h"
 #include "ui/web/linktaker.h"
 #include "web/net/httpclient.h"
@@ -172,55 +173,47 @@ QWidget* ParserWindow::buildListSide() {
 
 QWidget* ParserWindow::buildRulesSide() {
     auto* side = new QWidget(this);
-    auto* grid = new QGridLayout(side);
-    grid->setContentsMargins(0, 0, 0, 0);
-    int row = 0;
-    auto addRow = [&](const QString& caption, QWidget* field, QWidget* extra = nullptr) {
-        grid->addWidget(new QLabel(caption, side), row, 0);
-        grid->addWidget(field, row, 1, 1, extra ? 1 : 2);
-        if (extra)
-            grid->addWidget(extra, row, 2);
-        ++row;
-    };
+    FieldGrid grid(side);
+    grid.layout()->setContentsMargins(0, 0, 0, 0);
 
     startMarker_ = markerField(side, QStringLiteral("startMarker"));
     includeStart_ = includeBox(side, QStringLiteral("includeStart"));
-    addRow(QStringLiteral("Начальная метка:"), startMarker_, includeStart_);
+    grid.addRow(QStringLiteral("Начальная метка:"), startMarker_, includeStart_);
     endMarker_ = markerField(side, QStringLiteral("endMarker"));
     includeEnd_ = includeBox(side, QStringLiteral("includeEnd"));
-    addRow(QStringLiteral("Конечная метка:"), endMarker_, includeEnd_);
+    grid.addRow(QStringLiteral("Конечная метка:"), endMarker_, includeEnd_);
     above_ = markerField(side, QStringLiteral("textAbove"));
-    addRow(QStringLiteral("Добавить выше:"), above_);
+    grid.addRow(QStringLiteral("Добавить выше:"), above_);
     below_ = markerField(side, QStringLiteral("textBelow"));
-    addRow(QStringLiteral("Добавить ниже:"), below_);
+    grid.addRow(QStringLiteral("Добавить ниже:"), below_);
 
     cutOut_ = new QCheckBox(QStringLiteral("Удалить между метками"), side);
     cutOut_->setObjectName(QStringLiteral("cutOut"));
-    grid->addWidget(cutOut_, row++, 0, 1, 3);
+    grid.addAcross(cutOut_);
     cutStart_ = lineField(side, QStringLiteral("cutStart"));
     cutRemovesStart_ = includeBox(side, QStringLiteral("cutRemovesStart"));
-    addRow(QStringLiteral("метка1"), cutStart_, cutRemovesStart_);
+    grid.addRow(QStringLiteral("метка1"), cutStart_, cutRemovesStart_);
     cutEnd_ = lineField(side, QStringLiteral("cutEnd"));
     cutRemovesEnd_ = includeBox(side, QStringLiteral("cutRemovesEnd"));
-    addRow(QStringLiteral("метка2"), cutEnd_, cutRemovesEnd_);
+    grid.addRow(QStringLiteral("метка2"), cutEnd_, cutRemovesEnd_);
 
     titleLine_ = new QCheckBox(QStringLiteral("Первая строка (заголовок) между метками"), side);
     titleLine_->setObjectName(QStringLiteral("titleLine"));
-    grid->addWidget(titleLine_, row++, 0, 1, 3);
+    grid.addAcross(titleLine_);
     titleStart_ = lineField(side, QStringLiteral("titleStart"));
-    addRow(QStringLiteral("метка1"), titleStart_);
+    grid.addRow(QStringLiteral("метка1"), titleStart_);
     titleEnd_ = lineField(side, QStringLiteral("titleEnd"));
-    addRow(QStringLiteral("метка2"), titleEnd_);
+    grid.addRow(QStringLiteral("метка2"), titleEnd_);
 
     takeMode_ = new QComboBox(side);
     takeMode_->setObjectName(QStringLiteral("takeMode"));
     takeMode_->addItems({QStringLiteral("Только текст"), QStringLiteral("Все, что между метками")});
-    addRow(QStringLiteral("Брать"), takeMode_);
+    grid.addRow(QStringLiteral("Брать"), takeMode_);
 
     folder_ = lineField(side, QStringLiteral("folder"));
     auto* browse = new QPushButton(QStringLiteral("..."), side);
     browse->setObjectName(QStringLiteral("chooseFolder"));
-    addRow(QStringLiteral("Сохранять в папку:"), folder_, browse);
+    grid.addRow(QStringLiteral("Сохранять в папку:"), folder_, browse);
 
     auto* nameRow = new QHBoxLayout;
     prefix_ = lineField(side, QStringLiteral("prefix"));
@@ -234,8 +227,7 @@ QWidget* ParserWindow::buildRulesSide() {
     nameRow->addWidget(counter_, 1);
     nameRow->addWidget(new QLabel(QStringLiteral("."), side));
     nameRow->addWidget(extension_);
-    grid->addWidget(new QLabel(QStringLiteral("Сохранять как:"), side), row, 0);
-    grid->addLayout(nameRow, row++, 1, 1, 2);
+    grid.addRow(QStringLiteral("Сохранять как:"), nameRow);
 
     oneFile_ = new QCheckBox(QStringLiteral("В один файл"), side);
     oneFile_->setObjectName(QStringLiteral("oneFile"));
@@ -249,7 +241,7 @@ QWidget* ParserWindow::buildRulesSide() {
     runRow->addStretch(1);
     runRow->addWidget(new QLabel(QStringLiteral("Тайминг"), side));
     runRow->addWidget(timing_);
-    grid->addLayout(runRow, row++, 0, 1, 3);
+    grid.addAcross(runRow);
 
     start_ = new QPushButton(QStringLiteral("Начать"), side);
     start_->setObjectName(QStringLiteral("start"));
@@ -259,13 +251,13 @@ QWidget* ParserWindow::buildRulesSide() {
     auto* startRow = new QHBoxLayout;
     startRow->addWidget(start_);
     startRow->addWidget(progress_, 1);
-    grid->addLayout(startRow, row++, 0, 1, 3);
+    grid.addAcross(startRow);
     output_ = new QPlainTextEdit(side);
     output_->setObjectName(QStringLiteral("output"));
     output_->setReadOnly(true);
-    grid->addWidget(output_, row, 0, 1, 3);
-    grid->setRowStretch(row, 1);
-    grid->setColumnStretch(1, 1);
+    grid.layout()->setRowStretch(grid.row(), 1);
+    grid.addAcross(output_);
+    grid.layout()->setColumnStretch(1, 1);
 
     connect(cutOut_, &QCheckBox::toggled, this, &ParserWindow::updateMarkerFields);
     connect(titleLine_, &QCheckBox::toggled, this, &ParserWindow::updateMarkerFields);
