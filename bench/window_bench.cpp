@@ -28,6 +28,7 @@
 #include "engine/util/random.h"
 #include "shell/qt/qtext.h"
 #include "ui/mainwindow.h"
+#include "ui/processing/processingcontroller.h"
 #include "ui/usermessages.h"
 
 using namespace quorvel;
@@ -106,7 +107,7 @@ template <typename Done> void waitUntil(Done done) {
 }
 
 QAction* toolBarAction(MainWindow& w, const QString& text) {
-    for (QAction* a : w.toolBar()->actions())
+    for (QAction* a : w.findChild<QToolBar*>(QStringLiteral("mainToolBar"))->actions())
         if (a->text() == text)
             return a;
     return nullptr;
@@ -141,14 +142,14 @@ Figures measure(size_t words) {
     clock.start();
     toolBarAction(*w, QStringLiteral("Запуск"))->trigger();
     // Shown: loaded, and laid out far enough that the page answers a script.
-    waitUntil([w] { return w->browserMode() == 1; });
+    waitUntil([w] { return w->processing()->browserMode() == BrowserMode::ProcessingPage; });
     bool answered = false;
     w->pageView()->page()->runJavaScript(QStringLiteral("document.forms.length"),
                                          [&answered](const QVariant&) { answered = true; });
     waitUntil([&answered] { return answered; });
     f.pageMs = clock.elapsed();
     f.pageGapMs = gaps.stop();
-    f.pageShown = w->browserMode() == 1;
+    f.pageShown = w->processing()->browserMode() == BrowserMode::ProcessingPage;
 
     gaps.start();
     clock.restart();

@@ -27,6 +27,8 @@
 #include "ui/closemark.h"
 #include "ui/closeprompt.h"
 #include "ui/headerstrip.h"
+#include "ui/mainfeaturehost.h"
+#include "ui/processing/processingcontroller.h"
 #include "ui/sidepanel.h"
 #include "ui/tabs/basestab.h"
 #include "ui/tabs/interfacetab.h"
@@ -50,6 +52,7 @@ MainWindow::MainWindow(const MainWindowContext& context, QWidget* parent)
     }
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(appIcon());
+    featureHost_ = new MainFeatureHost(*this);
     buildUi();
     host_ = std::make_unique<WindowHost>(WindowHost::Widgets{progress_, synonymsTab_, header_,
                                                              wordsWithout_, wordsWith_,
@@ -84,7 +87,7 @@ void MainWindow::buildUi() {
     auto* body = new QSplitter(Qt::Horizontal, outer);
     body->addWidget(buildTextArea());
     publisher->setSourceText(upperText_);
-    connect(this, &MainWindow::startedUp, publisher,
+    connect(featureHost_, &FeatureHost::startedUp, publisher,
             [this, publisher] { publisher->loadSettings(settings_); });
     body->addWidget(buildSidePanels());
     body->setStretchFactor(0, 1);
@@ -150,7 +153,6 @@ QWidget* MainWindow::buildTextArea() {
     header_ = new HeaderStrip(pageArea);
     pageLayout->addWidget(header_);
     pageView_ = new QWebEngineView(pageArea);
-    processingPage_ = std::make_unique<ProcessingPageView>(pageView_);
     pageLayout->addWidget(pageView_, 1);
     textSplitter_->addWidget(pageArea);
     textSplitter_->setStretchFactor(1, 1);
@@ -229,6 +231,10 @@ void MainWindow::buildTray() {
         showClosePrompt();
     });
     tray_->setContextMenu(menu);
+}
+
+bool MainWindow::runIdle() const {
+    return featureHost_->engineIdle();
 }
 
 void MainWindow::setStatusCaption(const QString& status) {

@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <memory>
 
-#include "engine/assembly/wordmarks.h"
 #include "engine/engine.h"
 #include "engine/options/modes.h"
 #include "shell/datafolder.h"
@@ -13,7 +12,6 @@
 #include "shell/settings.h"
 #include "ui/noticewindow.h"
 #include "ui/optionwidgets.h"
-#include "ui/processing/processingpageview.h"
 
 class QAction;
 class QCheckBox;
@@ -34,8 +32,10 @@ class BasesTab;
 class ClosePrompt;
 class HeaderStrip;
 class InterfaceTab;
+class MainFeatureHost;
 class ModesMenu;
 class NoticeSettings;
+class ProcessingController;
 class ServicesTab;
 class StopWordsTab;
 class SynonymsTab;
@@ -53,7 +53,8 @@ struct MainWindowContext {
 
 // The main window: the upper text, the processing page, the option tabs,
 // side panels, status bar, tray icon and close prompt. It owns the engine
-// and the settings store that the other windows share.
+// and the settings store that the other windows share, and hands its
+// features a FeatureHost instead of itself.
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -64,23 +65,18 @@ class MainWindow : public QMainWindow {
     void showAsSaved();
 
     Engine& engine() { return engine_; }
-    Settings& settings() { return settings_; }
     MainSettings& options() { return options_; }
-    const DataFolder& data() const { return data_; }
-    UserMessages& messages() { return *messages_; }
 
+    // The widgets, for the window's tests. Features never reach them from
+    // here: each gets its own widgets and the FeatureHost at creation.
     QTextEdit* upperText() const { return upperText_; }
     QWebEngineView* pageView() const { return pageView_; }
-    ProcessingPageView& processingPage() const { return *processingPage_; }
     BasesTab* basesTab() const { return basesTab_; }
     SynonymsTab* synonymsTab() const { return synonymsTab_; }
     StopWordsTab* stopWordsTab() const { return stopWordsTab_; }
     InterfaceTab* interfaceTab() const { return interfaceTab_; }
-    HeaderStrip* headerStrip() const { return header_; }
     ClosePrompt* closePrompt() const { return closePrompt_; }
     QTabWidget* tabs() const { return tabs_; }
-    QProgressBar* progressBar() const { return progress_; }
-    QSystemTrayIcon* trayIcon() const { return tray_; }
     TemplatePanel* templatePanel() const { return templatePanel_; }
     QListWidget* synonymWindow() const { return synonymWindow_; }
     QListWidget* wordsWithSynonyms() const { return wordsWith_; }
@@ -89,10 +85,7 @@ class MainWindow : public QMainWindow {
     // "Quorvel :: " + status.
     void setStatusCaption(const QString& status);
     // The status bar's text panel (after the clock and the progress bar).
-    void setStatusText(const QString& text);
     QString statusText() const;
-    // Rewrites the caption of the base's group from the base.
-    void updateBaseCaption();
 
   public slots:
     // The close prompt: toggled by the close button, shown by «Выход».
@@ -120,29 +113,12 @@ class MainWindow : public QMainWindow {
     void handToWordProcessor();
     void insertMarkup(const QString& kind, const QString& argument);
 
-    // The processing run (a second press stops it), «Готово», the template
-    // command, «clear» and the character buttons, the modes.
-    void runProcessing();
-    void assembleResultText();
-    void runTemplate();
-    void clearTemplateMarks();
-    void insertTemplateCharacter(const QString& character);
+    // The processing modes of «Шаблоны».
     void chooseMode(ProcessingMode mode);
     void setAllOptions(bool on);
 
     // Shows the pop-up notice with these lines (unless notices are off).
     void notify(const QStringList& lines, bool clearFirst = true);
-
-  signals:
-    // «Очистить все окна» ran; windows of later features reset themselves.
-    void windowsCleared();
-    // «Готово» has put the choices of the processing page into the text.
-    void resultAssembled();
-    // Start-up finished: settings, lists and the base are loaded.
-    void startedUp();
-    // The window is about to save its settings: features write their keys
-    // into settings() now.
-    void savingSettings();
 
   public:
     // The text that «Отменить последнюю операцию» brings back.
@@ -151,22 +127,12 @@ class MainWindow : public QMainWindow {
     void setUpperText(const QString& text);
     NoticeWindow* notice() const { return notice_; }
     ServicesTab* servicesTab() const { return servicesTab_; }
-    QToolBar* toolBar() const { return toolBar_; }
-    // Tool-bar actions of later features go in front of this separator.
-    QAction* commandsAnchor() const { return commandsAnchor_; }
-    QAction* runAction() const { return runAction_; }
-    ModesMenu* modesMenu() const { return modesMenu_; }
     const ModeIndicator& modeIndicator() const { return modeIndicator_; }
-    // No engine command of the main window is running, and no service
+    // The run, «Готово» and the template command.
+    ProcessingController* processing() const { return processing_; }
+    // No engine command of the main window is running, and no feature
     // window is using the engine either.
-    bool runIdle() const { return runIdle_ && !busyElsewhere_; }
-    // A service window (batch, analyzer, optimizer) took or gave back the
-    // engine; meanwhile the main window's engine commands wait.
-    void setEngineBusyElsewhere(bool busy) { busyElsewhere_ = busy; }
-    // 10 while a run builds its page, 1 once the page has loaded, 11 after
-    // the user opened a web page in the browser.
-    int browserMode() const { return browserMode_; }
-    void setBrowserMode(int mode) { browserMode_ = mode; }
+    bool runIdle() const;
     // Copies the widgets' options into the engine's options.
     void syncEngineOptions();
 
@@ -176,6 +142,11 @@ class MainWindow : public QMainWindow {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    friend class MainFeatureHost;
+
+    void setStatusText(const QString& text);
+    // Rewrites the caption of the base's group from the base.
+    void updateBaseCaption();
     void buildUi();
     void installFeatures();
     void addTab(QWidget* page, const QString& title);
@@ -196,11 +167,6 @@ class MainWindow : public QMainWindow {
     QList<QCheckBox*> modeCheckBoxes() const;
     ModeOptions modeOptionsFromWidgets() const;
     void showModeOptions(const ProcessingOptions& options);
-    void setRunIdle();
-    void showCreamUpperText();
-    QStringList summaryLines(const QString& first) const;
-    void rememberChoices(const std::vector<std::string>& lines);
-    void underlineRanges(const std::vector<TextRange>& ranges);
     void clearUpperText();
 
     void startUp();
@@ -220,6 +186,7 @@ class MainWindow : public QMainWindow {
     Settings settings_;
     MainSettings options_;
     std::unique_ptr<WindowHost> host_;
+    MainFeatureHost* featureHost_ = nullptr;
     Engine engine_;
     QString undoText_;
     bool canClose_ = false;
@@ -233,7 +200,6 @@ class MainWindow : public QMainWindow {
     QTextEdit* upperText_ = nullptr;
     HeaderStrip* header_ = nullptr;
     QWebEngineView* pageView_ = nullptr;
-    std::unique_ptr<ProcessingPageView> processingPage_;
     QListWidget* wordsWithout_ = nullptr;
     QListWidget* wordsWith_ = nullptr;
     TemplatePanel* templatePanel_ = nullptr;
@@ -252,14 +218,9 @@ class MainWindow : public QMainWindow {
     NoticeSettings* noticeSettings_ = nullptr;
     NoticeWindow* notice_ = nullptr;
     QTimer clock_;
-    QAction* runAction_ = nullptr;
-    QAction* doneAction_ = nullptr;
-    QAction* templateAction_ = nullptr;
+    ProcessingController* processing_ = nullptr;
     ModesMenu* modesMenu_ = nullptr;
     ModeIndicator modeIndicator_;
-    bool runIdle_ = true;
-    bool busyElsewhere_ = false;
-    int browserMode_ = 0;
 };
 
 } // namespace quorvel

@@ -28,6 +28,7 @@
 #include "shell/qt/qtext.h"
 #include "ui/conversionprogress.h"
 #include "ui/headerstrip.h"
+#include "ui/mainfeaturehost.h"
 #include "ui/mainwindow.h"
 #include "ui/noticewindow.h"
 #include "ui/tabs/interfacetab.h"
@@ -157,7 +158,7 @@ void MainWindow::clearAllWindows() {
     pageView_->setUrl(QUrl(QStringLiteral("about:blank")));
     synonymsTab_->resetStats();
     header_->reset();
-    emit windowsCleared();
+    emit featureHost_->windowsCleared();
     synonymWindow_->clear();
     templateSynonyms_->clear();
     wordsWith_->clear();

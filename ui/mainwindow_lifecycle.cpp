@@ -17,6 +17,7 @@
 #include "engine/util/fileio.h"
 #include "shell/qt/qtext.h"
 #include "ui/closeprompt.h"
+#include "ui/mainfeaturehost.h"
 #include "ui/mainwindow.h"
 #include "ui/modesmenu.h"
 #include "ui/optionwidgets.h"
@@ -58,7 +59,7 @@ void MainWindow::startUp() {
     setStatusCaption(QStringLiteral("готов к работе"));
     updateBaseCaption();
     progress_->setValue(0);
-    emit startedUp();
+    emit featureHost_->startedUp();
 }
 
 // Stop words and own tags; a missing file leaves its list as it is.
@@ -226,7 +227,7 @@ void MainWindow::confirmClose() {
 void MainWindow::saveOnExit() {
     collectOptions();
     options_.save(settings_);
-    emit savingSettings();
+    emit featureHost_->savingSettings();
     if (IoError e = settings_.save(data_.file("set.ini")); e.failed())
         showIoError(e);
     std::string ownTags;
@@ -241,6 +242,10 @@ void MainWindow::saveOnExit() {
 MainWindow::~MainWindow() {
     saveOnExit();
     engine_.setHost(nullptr);
+    // Children go in the order they were added, and the features use the
+    // host until they are gone: it becomes the last child.
+    featureHost_->setParent(nullptr);
+    featureHost_->setParent(this);
 }
 
 void MainWindow::showIoError(const IoError& error) {

@@ -24,6 +24,7 @@
 #include "ui/browser/browserfeatures.h"
 #include "ui/browser/programtab.h"
 #include "ui/browser/radiotab.h"
+#include "ui/processing/processingcontroller.h"
 #include "web/browser/programversion.h"
 
 using namespace quorvel;
@@ -129,8 +130,9 @@ class BrowserUiTest : public QObject, protected test::WindowFixture {
         MainWindow* w = open();
         w->show();
         w->setUpperText(QStringLiteral("Красивые дома стоят."));
-        w->runProcessing();
-        QTRY_COMPARE_WITH_TIMEOUT(w->browserMode(), 1, 30000);
+        w->processing()->runProcessing();
+        QTRY_COMPARE_WITH_TIMEOUT(w->processing()->browserMode(), BrowserMode::ProcessingPage,
+                                  30000);
 
         const QUrl one = web_->url(QStringLiteral("/one"));
         messages_.confirmAnswer = false;
@@ -139,22 +141,23 @@ class BrowserUiTest : public QObject, protected test::WindowFixture {
         QVERIFY(messages_.questions[0].contains(QStringLiteral("«Готово»")));
         QTest::qWait(200);
         QCOMPARE(w->pageView()->url(), processingPage());
-        QCOMPARE(w->browserMode(), 1);
+        QCOMPARE(w->processing()->browserMode(), BrowserMode::ProcessingPage);
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("data/url.txt"))));
 
         messages_.confirmAnswer = true;
         go(w, one.toString());
         waitForPage(w, one);
-        QCOMPARE(w->browserMode(), 11);
+        QCOMPARE(w->processing()->browserMode(), BrowserMode::WebPage);
         QCOMPARE(readCp1251(QStringLiteral("data/url.txt")), one.toString() + "\r\n");
-        w->assembleResultText();
+        w->processing()->assembleResultText();
         QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("Красивые дома стоят."));
 
         // Back to the processing page: nothing to lose on a web page.
         QTRY_VERIFY(bar(w)->back->isEnabled());
         QVERIFY(!bar(w)->forward->isEnabled());
         bar(w)->back->click();
-        QTRY_COMPARE_WITH_TIMEOUT(w->browserMode(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->processing()->browserMode(), BrowserMode::ProcessingPage,
+                                  30000);
         QCOMPARE(w->pageView()->url(), processingPage());
         QCOMPARE(messages_.questions.size(), 2);
         QTRY_VERIFY(bar(w)->forward->isEnabled());
@@ -164,12 +167,12 @@ class BrowserUiTest : public QObject, protected test::WindowFixture {
         bar(w)->forward->click();
         QCOMPARE(messages_.questions.size(), 3);
         QTest::qWait(200);
-        QCOMPARE(w->browserMode(), 1);
+        QCOMPARE(w->processing()->browserMode(), BrowserMode::ProcessingPage);
 
         // Once «Готово» has applied the choices, nobody is asked.
-        w->assembleResultText();
+        w->processing()->assembleResultText();
         bar(w)->forward->click();
-        QTRY_COMPARE_WITH_TIMEOUT(w->browserMode(), 11, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->processing()->browserMode(), BrowserMode::WebPage, 30000);
         QCOMPARE(messages_.questions.size(), 3);
         QCOMPARE(w->pageView()->url(), one);
         QCOMPARE(bar(w)->address->currentText(), one.toString());

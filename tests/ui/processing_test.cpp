@@ -14,6 +14,7 @@
 #include "tests/ui/windowfixture.h"
 #include "ui/mainwindow.h"
 #include "ui/modesmenu.h"
+#include "ui/processing/processingcontroller.h"
 #include "ui/tabs/synonymstab.h"
 #include "ui/templatepanel.h"
 #include "ui/theme.h"
@@ -41,12 +42,13 @@ class ProcessingTest : public QObject, protected test::WindowFixture {
 
     // A run, every choice list set to its first synonym, «Готово».
     static void runPickFirstAndDone(MainWindow* w) {
-        w->runProcessing();
-        QTRY_COMPARE_WITH_TIMEOUT(w->browserMode(), 1, 30000);
+        w->processing()->runProcessing();
+        QTRY_COMPARE_WITH_TIMEOUT(w->processing()->browserMode(), BrowserMode::ProcessingPage,
+                                  30000);
         runScript(w->pageView()->page(),
                   QStringLiteral("document.querySelectorAll('select').forEach("
                                  "function(s){s.selectedIndex=0;})"));
-        w->assembleResultText();
+        w->processing()->assembleResultText();
     }
 
     // The stretches of the upper text that carry an underline, in order.
@@ -84,12 +86,13 @@ class ProcessingTest : public QObject, protected test::WindowFixture {
         w->resize(1000, 800);
         w->show();
         w->setUpperText(QStringLiteral("Красивые дома стоят."));
-        w->runProcessing();
+        w->processing()->runProcessing();
         QVERIFY(w->runIdle());
         QCOMPARE(w->windowTitle().left(50),
                  QStringLiteral("Quorvel :: обработка завершена, отличие от исходного текста ")
                      .left(50));
-        QTRY_COMPARE_WITH_TIMEOUT(w->browserMode(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->processing()->browserMode(), BrowserMode::ProcessingPage,
+                                  30000);
         const QImage upper = w->upperText()->viewport()->grab().toImage();
         QCOMPARE(upper.pixelColor(upper.width() - 2, upper.height() - 2), QColor(255, 251, 240));
         QCOMPARE(w->synonymsTab()->statLabel(Stat::WordsInText)->text(), QStringLiteral("3"));
@@ -101,7 +104,7 @@ class ProcessingTest : public QObject, protected test::WindowFixture {
                            "s.value='Прекрасные'; return s.value;})()");
         QCOMPARE(runScript(w->pageView()->page(), pick).toString(), QStringLiteral("Прекрасные"));
 
-        w->assembleResultText();
+        w->processing()->assembleResultText();
         QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("Прекрасные дома стоят."));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Прекрасные дома стоят."));
         QCOMPARE(w->synonymsTab()->statLabel(Stat::Replaced)->text(), QStringLiteral("1"));
@@ -165,8 +168,9 @@ class ProcessingTest : public QObject, protected test::WindowFixture {
         w->resize(1000, 800);
         w->show();
         w->setUpperText(line.repeated(lines));
-        w->runProcessing();
-        QTRY_COMPARE_WITH_TIMEOUT(w->browserMode(), 1, 30000);
+        w->processing()->runProcessing();
+        QTRY_COMPARE_WITH_TIMEOUT(w->processing()->browserMode(), BrowserMode::ProcessingPage,
+                                  30000);
         QWebEnginePage* page = w->pageView()->page();
         const QString slices = QStringLiteral("document.querySelectorAll('div.quorvel-slice')");
         const int total = runScript(page, slices + QStringLiteral(".length")).toInt();
@@ -190,7 +194,7 @@ class ProcessingTest : public QObject, protected test::WindowFixture {
                               .toInt();
         QVERIFY(built < total);
 
-        w->assembleResultText();
+        w->processing()->assembleResultText();
         const QString changed = QStringLiteral("Прекрасные дома стоят.\n");
         QCOMPARE(w->upperText()->toPlainText() + QStringLiteral("\n"),
                  line + changed.repeated(lines - 2) + line);
@@ -202,9 +206,10 @@ class ProcessingTest : public QObject, protected test::WindowFixture {
             QStringLiteral("Красивые дома \"стоят\" рядом.\nДом за домом, красивые.");
         MainWindow* w = open();
         w->setUpperText(text);
-        w->runProcessing();
-        QTRY_COMPARE_WITH_TIMEOUT(w->browserMode(), 1, 30000);
-        w->assembleResultText();
+        w->processing()->runProcessing();
+        QTRY_COMPARE_WITH_TIMEOUT(w->processing()->browserMode(), BrowserMode::ProcessingPage,
+                                  30000);
+        w->processing()->assembleResultText();
         const QString windowText = w->upperText()->toPlainText();
         delete w;
 
@@ -233,11 +238,11 @@ class ProcessingTest : public QObject, protected test::WindowFixture {
     void templateCommandAndClear() {
         MainWindow* w = open();
         w->setUpperText(QStringLiteral("Красивые дома."));
-        w->runTemplate();
+        w->processing()->runTemplate();
         QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("{Прекрасные|Красивые} дома. "));
         QCOMPARE(w->undoText(), QStringLiteral("Красивые дома."));
         w->setUpperText(QStringLiteral("{{a|b}} {|}"));
-        w->clearTemplateMarks();
+        w->processing()->clearTemplateMarks();
         QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("{a|b} "));
         w->show();
         QApplication::setActiveWindow(w);

@@ -21,6 +21,7 @@
 #include "shell/settings.h"
 #include "tests/ui/windowfixture.h"
 #include "ui/mainwindow.h"
+#include "ui/processing/processingcontroller.h"
 #include "ui/services/batchwindow.h"
 #include "ui/services/densitywindow.h"
 #include "ui/services/optimizerwindow.h"
@@ -211,7 +212,7 @@ class ServicesUiTest : public QObject, protected test::WindowFixture {
                     batch->synonymizeButton()->text() == QStringLiteral("Прервать обработку!") &&
                     !batch->settingsPanel()->isEnabled() && !batch->idle() &&
                     !services(w)->density()->analyzeButton()->isEnabled() &&
-                    !w->runAction()->isEnabled();
+                    !w->processing()->runAction()->isEnabled();
                 batch->synonymizeButton()->click();
             });
         batch->synonymizeButton()->click();
@@ -226,7 +227,7 @@ class ServicesUiTest : public QObject, protected test::WindowFixture {
         QVERIFY(batch->settingsPanel()->isEnabled());
         QVERIFY(!w->engine().abortRequested());
         QVERIFY(services(w)->density()->analyzeButton()->isEnabled());
-        QVERIFY(w->runAction()->isEnabled());
+        QVERIFY(w->processing()->runAction()->isEnabled());
 
         // A new run replaces the input, which keeps its name.
         disconnect(abortWhenTheGaugeMoves);

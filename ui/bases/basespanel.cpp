@@ -15,10 +15,11 @@
 #include "bases/appendfile.h"
 #include "bases/messages.h"
 #include "bases/pairadder.h"
+#include "engine/engine.h"
 #include "shell/qt/qtext.h"
 #include "ui/bases/batchaddpanel.h"
 #include "ui/bases/synonymeditordialog.h"
-#include "ui/mainwindow.h"
+#include "ui/featurehost.h"
 #include "ui/tabs/basestab.h"
 #include "ui/usermessages.h"
 
@@ -44,8 +45,7 @@ constexpr int kSynonymFieldLimit = 30;
 
 } // namespace
 
-BasesPanel::BasesPanel(MainWindow* window)
-    : QWidget(window->basesTab()->pairsGroup), window_(window) {
+BasesPanel::BasesPanel(FeatureHost& host, BasesTab* tab) : QWidget(tab->pairsGroup), host_(host) {
     setObjectName(QStringLiteral("basesPanel"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -76,10 +76,10 @@ BasesPanel::BasesPanel(MainWindow* window)
     grid->addWidget(more_, 1, 3);
     grid->addWidget(appendFile_, 2, 0, 1, 4, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
-    window->basesTab()->pairsLayout->addWidget(this);
+    tab->pairsLayout->addWidget(this);
 
-    batch_ = new BatchAddPanel(window);
-    editor_ = new SynonymEditorDialog(window);
+    batch_ = new BatchAddPanel(host);
+    editor_ = new SynonymEditorDialog(host);
 
     connect(add_, &QPushButton::clicked, this, &BasesPanel::addPair);
     connect(synonym_, &QLineEdit::returnPressed, this, &BasesPanel::addPair);
@@ -101,16 +101,15 @@ void BasesPanel::addPair() {
     const bool storable =
         toCp1251Exactly(word_->text(), word) && toCp1251Exactly(synonym_->text(), synonym);
     const AddResult result =
-        storable ? addSynonymPair(window_->engine().editableBase(), word, synonym) : AddResult{};
+        storable ? addSynonymPair(host_.engine().editableBase(), word, synonym) : AddResult{};
     if (!storable || result.outcome == AddResult::Outcome::Refused)
-        window_->messages().warning(window_, fromCp1251(basemsg::notStorableInBase()));
+        host_.messages().warning(host_.window(), fromCp1251(basemsg::notStorableInBase()));
     if (result.added())
-        window_->updateBaseCaption();
+        host_.baseChanged();
 }
 
 void BasesPanel::search() {
-    const BaseSearch::Step step =
-        searchState_.next(window_->engine().base(), toCp1251(word_->text()));
+    const BaseSearch::Step step = searchState_.next(host_.engine().base(), toCp1251(word_->text()));
     if (step.showCorrectionEditor)
         emit correctionEditorRequested();
     if (step.showAppendFileButton)
@@ -139,7 +138,7 @@ void BasesPanel::toggleBatchPanel() {
 
 void BasesPanel::appendFile() {
     const QString file = QFileDialog::getOpenFileName(
-        window_, QStringLiteral("Открыть"), QCoreApplication::applicationDirPath(),
+        host_.window(), QStringLiteral("Открыть"), QCoreApplication::applicationDirPath(),
         QStringLiteral("Текстовые файлы (*.txt);;Файлы doc (*.doc);;Файлы rtf (*.rtf);;"
                        "Все файлы (*)"));
     if (!file.isEmpty())
@@ -149,15 +148,15 @@ void BasesPanel::appendFile() {
 bool BasesPanel::appendFileFrom(const QString& path) {
     std::string added;
     if (IoError e = appendFileToText(toPath(path), added); e.failed()) {
-        window_->messages().error(window_, ioErrorText(e.path, e.reason));
+        host_.showIoError(e);
         return false;
     }
     if (added.empty())
         return true;
     // The lines go after the last line, keeping the formatting of the text
     // that is already there.
-    QTextEdit* text = window_->upperText();
-    window_->storeUndo();
+    QTextEdit* text = host_.upperText();
+    host_.storeUndo();
     QString lines = fromCp1251(added);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (lines.endsWith(QLatin1Char('\n')))

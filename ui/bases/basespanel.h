@@ -9,8 +9,9 @@ class QPushButton;
 
 namespace quorvel {
 
+class BasesTab;
 class BatchAddPanel;
-class MainWindow;
+class FeatureHost;
 class SynonymEditorDialog;
 
 // The add and search controls of the «Базы» tab: the word and synonym
@@ -21,7 +22,7 @@ class SynonymEditorDialog;
 class BasesPanel : public QWidget {
     Q_OBJECT
   public:
-    explicit BasesPanel(MainWindow* window);
+    BasesPanel(FeatureHost& host, BasesTab* tab);
 
     QLineEdit* wordField() const { return word_; }
     QLineEdit* synonymField() const { return synonym_; }
@@ -59,7 +60,7 @@ class BasesPanel : public QWidget {
     void correctionEditorRequested();
 
   private:
-    MainWindow* window_;
+    FeatureHost& host_;
     BaseSearch searchState_;
     QLineEdit* word_;
     QLineEdit* synonym_;

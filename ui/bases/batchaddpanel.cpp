@@ -11,13 +11,14 @@
 
 #include "bases/messages.h"
 #include "bases/pairadder.h"
+#include "engine/engine.h"
 #include "shell/qt/qtext.h"
-#include "ui/mainwindow.h"
+#include "ui/featurehost.h"
 #include "ui/usermessages.h"
 
 namespace quorvel {
 
-BatchAddPanel::BatchAddPanel(MainWindow* window) : QFrame(window), window_(window) {
+BatchAddPanel::BatchAddPanel(FeatureHost& host) : QFrame(host.window()), host_(host) {
     setObjectName(QStringLiteral("batchAddPanel"));
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
@@ -61,7 +62,7 @@ void BatchAddPanel::clearLines() {
 }
 
 void BatchAddPanel::centre() {
-    move(window_->width() / 2 - width() / 2, window_->height() / 2 - height() / 2);
+    move(host_.window()->width() / 2 - width() / 2, host_.window()->height() / 2 - height() / 2);
 }
 
 void BatchAddPanel::addLines() {
@@ -74,13 +75,12 @@ void BatchAddPanel::addLines() {
     for (const QString& line : text.split(QLatin1Char('\n')))
         storable = storable && toCp1251Exactly(line, lines.emplace_back());
     if (!storable) {
-        window_->messages().warning(window_, fromCp1251(basemsg::notStorableInBase()));
+        host_.messages().warning(host_.window(), fromCp1251(basemsg::notStorableInBase()));
         return;
     }
-    const BatchAddResult result =
-        addSynonymBatch(window_->engine().editableBase(), headWord, lines);
+    const BatchAddResult result = addSynonymBatch(host_.engine().editableBase(), headWord, lines);
     if (result.added > 0)
-        window_->updateBaseCaption();
+        host_.baseChanged();
 }
 
 void BatchAddPanel::addLinesAndClose() {

@@ -10,7 +10,7 @@ class QToolButton;
 
 namespace quorvel {
 
-class MainWindow;
+class FeatureHost;
 
 // The floating panel «Добавить синонимы пакетно»: a head word and a list of
 // its synonyms, one per line, added to the base at once. It floats over the
@@ -18,7 +18,7 @@ class MainWindow;
 class BatchAddPanel : public QFrame {
     Q_OBJECT
   public:
-    explicit BatchAddPanel(MainWindow* window);
+    explicit BatchAddPanel(FeatureHost& host);
 
     QLineEdit* headWordField() const { return headWord_; }
     QPlainTextEdit* lines() const { return lines_; }
@@ -43,7 +43,7 @@ class BatchAddPanel : public QFrame {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    MainWindow* window_;
+    FeatureHost& host_;
     QLineEdit* headWord_;
     QPlainTextEdit* lines_;
     QPushButton* add_;

@@ -14,8 +14,10 @@
 #include "bases/basemerger.h"
 #include "bases/deduplicator.h"
 #include "bases/messages.h"
+#include "engine/engine.h"
+#include "shell/mainsettings.h"
 #include "shell/qt/qtext.h"
-#include "ui/mainwindow.h"
+#include "ui/featurehost.h"
 #include "ui/tabs/basestab.h"
 #include "ui/usermessages.h"
 
@@ -30,19 +32,19 @@ const QString kOpenFilter =
 // changed or switched the base in the middle of it would spoil its work.
 class InputPause {
   public:
-    explicit InputPause(MainWindow* window) : window_(window) { window_->setEnabled(false); }
+    explicit InputPause(FeatureHost& host) : host_(host) { host_.window()->setEnabled(false); }
     ~InputPause() {
-        window_->setEnabled(true);
-        window_->progressBar()->setValue(0);
+        host_.window()->setEnabled(true);
+        host_.engine().host().setProgress(0);
     }
 
   private:
-    MainWindow* window_;
+    FeatureHost& host_;
 };
 
 } // namespace
 
-BulkOperations::BulkOperations(MainWindow* window) : QWidget(window->basesTab()), window_(window) {
+BulkOperations::BulkOperations(FeatureHost& host, BasesTab* tab) : QWidget(tab), host_(host) {
     setObjectName(QStringLiteral("bulkOperations"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -77,7 +79,7 @@ BulkOperations::BulkOperations(MainWindow* window) : QWidget(window->basesTab())
     convert_ = new QPushButton(QStringLiteral("Конвертировать  и объединить"), group);
     grid->addWidget(convert_, 3, 0, 1, 3);
     layout->addWidget(group);
-    window->basesTab()->toolsLayout->addWidget(this);
+    tab->toolsLayout->addWidget(this);
 
     connect(dedup_, &QPushButton::clicked, this, &BulkOperations::removeRepeats);
     connect(merge_, &QPushButton::clicked, this, &BulkOperations::mergeBases);
@@ -86,55 +88,54 @@ BulkOperations::BulkOperations(MainWindow* window) : QWidget(window->basesTab())
 }
 
 void BulkOperations::removeRepeats() {
-    if (window_->engine().base().count() < 2)
+    if (host_.engine().base().count() < 2)
         return;
     DedupResult result;
     {
-        const InputPause pause(window_);
-        result = quorvel::removeRepeats(window_->engine().editableBase(), window_->engine().host());
-        window_->updateBaseCaption();
+        const InputPause pause(host_);
+        result = quorvel::removeRepeats(host_.engine().editableBase(), host_.engine().host());
+        host_.baseChanged();
     }
     if (!result.ran)
         return;
-    if (window_->options().notices.enabled) {
-        window_->notify(fromCp1251(result.noticeLines()));
+    if (host_.options().notices.enabled) {
+        host_.notify(fromCp1251(result.noticeLines()));
         return;
     }
     for (const std::string& text : result.messageBoxes())
-        window_->messages().information(window_, fromCp1251(text));
+        host_.messages().information(host_.window(), fromCp1251(text));
 }
 
 void BulkOperations::mergeBases() {
-    mergeFrom(QFileDialog::getOpenFileName(window_, QStringLiteral("Открыть"),
+    mergeFrom(QFileDialog::getOpenFileName(host_.window(), QStringLiteral("Открыть"),
                                            QCoreApplication::applicationDirPath(), kOpenFilter));
 }
 
 void BulkOperations::mergeFrom(const QString& path) {
     if (path.isEmpty()) {
-        window_->setWindowTitle(fromCp1251(basemsg::mergeReadyCaption()));
-        window_->messages().information(window_, fromCp1251(basemsg::mergeNothingAdded()));
+        host_.window()->setWindowTitle(fromCp1251(basemsg::mergeReadyCaption()));
+        host_.messages().information(host_.window(), fromCp1251(basemsg::mergeNothingAdded()));
         return;
     }
-    window_->setWindowTitle(fromCp1251(basemsg::mergeRunningCaption()));
+    host_.window()->setWindowTitle(fromCp1251(basemsg::mergeRunningCaption()));
     MergeResult result;
     {
-        const InputPause pause(window_);
-        result =
-            mergeBaseFile(window_->engine().editableBase(), toPath(path), window_->engine().host());
-        window_->updateBaseCaption();
+        const InputPause pause(host_);
+        result = mergeBaseFile(host_.engine().editableBase(), toPath(path), host_.engine().host());
+        host_.baseChanged();
     }
-    window_->setStatusCaption(QStringLiteral("готов к работе"));
+    host_.setStatusCaption(QStringLiteral("готов к работе"));
     if (result.status == MergeResult::Status::Failed) {
-        window_->messages().error(window_, ioErrorText(result.error.path, result.error.reason));
+        host_.showIoError(result.error);
         return;
     }
     if (const std::string message = result.message(); !message.empty())
-        window_->messages().information(window_, fromCp1251(message));
+        host_.messages().information(host_.window(), fromCp1251(message));
 }
 
 void BulkOperations::chooseConversionFile() {
     const QString file =
-        QFileDialog::getOpenFileName(window_, QStringLiteral("Выбрать файл"),
+        QFileDialog::getOpenFileName(host_.window(), QStringLiteral("Выбрать файл"),
                                      QCoreApplication::applicationDirPath(), kOpenFilter);
     if (!file.isEmpty())
         file_->setText(file);
@@ -146,33 +147,32 @@ void BulkOperations::convert() {
     const bool storable = toCp1251Exactly(firstSeparator_->text(), request.firstSeparator) &&
                           toCp1251Exactly(secondSeparator_->text(), request.secondSeparator);
     request.onCaption = [this](const std::string& caption) {
-        window_->setWindowTitle(fromCp1251(caption));
-        window_->updateBaseCaption();
+        host_.window()->setWindowTitle(fromCp1251(caption));
+        host_.baseChanged();
     };
     if (file_->text().isEmpty())
         return;
     if (!storable) {
-        window_->messages().warning(window_, fromCp1251(basemsg::notStorableInBase()));
+        host_.messages().warning(host_.window(), fromCp1251(basemsg::notStorableInBase()));
         return;
     }
     if (request.firstSeparator.empty()) {
-        window_->messages().warning(window_, fromCp1251(basemsg::convertNeedsFirstSeparator()));
+        host_.messages().warning(host_.window(), fromCp1251(basemsg::convertNeedsFirstSeparator()));
         return;
     }
     ConversionResult result;
     {
-        const InputPause pause(window_);
-        result =
-            convertAndMerge(window_->engine().editableBase(), request, window_->engine().host());
-        window_->updateBaseCaption();
+        const InputPause pause(host_);
+        result = convertAndMerge(host_.engine().editableBase(), request, host_.engine().host());
+        host_.baseChanged();
     }
-    window_->setStatusCaption(QStringLiteral("готов к работе"));
+    host_.setStatusCaption(QStringLiteral("готов к работе"));
     if (result.status == ConversionResult::Status::Failed) {
-        window_->messages().error(window_, ioErrorText(result.error.path, result.error.reason));
+        host_.showIoError(result.error);
         return;
     }
     if (const std::string message = result.message(); !message.empty())
-        window_->messages().information(window_, fromCp1251(message));
+        host_.messages().information(host_.window(), fromCp1251(message));
 }
 
 } // namespace quorvel

@@ -11,15 +11,15 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "engine/engine.h"
 #include "shell/qt/qtext.h"
-#include "ui/mainwindow.h"
+#include "ui/featurehost.h"
 #include "ui/tabs/basestab.h"
 #include "ui/usermessages.h"
 
 namespace quorvel {
 
-CorrectionEditor::CorrectionEditor(MainWindow* window)
-    : QWidget(window->basesTab()), window_(window) {
+CorrectionEditor::CorrectionEditor(FeatureHost& host, BasesTab* tab) : QWidget(tab), host_(host) {
     setObjectName(QStringLiteral("correctionEditor"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -45,23 +45,23 @@ CorrectionEditor::CorrectionEditor(MainWindow* window)
 
     auto* junk = new QHBoxLayout;
     junkFilter_ = new QCheckBox(QStringLiteral("Автоотсев мусора"), this);
-    junkFilter_->setChecked(window->engine().options().junkFilter);
+    junkFilter_->setChecked(host.engine().options().junkFilter);
     junkRepeats_ = new QPushButton(QStringLiteral("Убрать повторы в мусоре"), this);
     junk->addWidget(junkFilter_);
     junk->addWidget(junkRepeats_);
     junk->addStretch(1);
     layout->addLayout(junk);
 
-    window->basesTab()->toolsLayout->addWidget(this);
+    tab->toolsLayout->addWidget(this);
     hide(); // until its code word is searched for
 
     connect(knownFormSearch_, &QPushButton::clicked, this, &CorrectionEditor::searchKnownForms);
     connect(knownForm_, &QLineEdit::returnPressed, this, &CorrectionEditor::searchKnownForms);
     connect(junkRepeats_, &QPushButton::clicked, this, &CorrectionEditor::removeJunkRepeats);
     connect(junkFilter_, &QCheckBox::toggled, this, [this](bool on) {
-        ProcessingOptions options = window_->engine().options();
+        ProcessingOptions options = host_.engine().options();
         options.junkFilter = on;
-        window_->engine().setOptions(std::move(options));
+        host_.engine().setOptions(std::move(options));
     });
 }
 
@@ -107,32 +107,32 @@ void CorrectionEditor::reveal() {
 void CorrectionEditor::append(CorrectionTab t) {
     const TabWidgets& w = tab(t);
     const CorrectionAppend result =
-        appendCorrection(window_->engine().dataFolder(), t, toCp1251(w.first->text()),
+        appendCorrection(host_.engine().dataFolder(), t, toCp1251(w.first->text()),
                          w.second ? toCp1251(w.second->text()) : std::string());
     if (result.error.failed())
-        window_->messages().error(window_, ioErrorText(result.error.path, result.error.reason));
+        host_.showIoError(result.error);
 }
 
 void CorrectionEditor::searchKnownForms() {
     const KnownFormSearch result =
-        quorvel::searchKnownForms(window_->engine().dataFolder(), toCp1251(knownForm_->text()));
+        quorvel::searchKnownForms(host_.engine().dataFolder(), toCp1251(knownForm_->text()));
     if (result.error.failed()) {
-        window_->messages().error(window_, ioErrorText(result.error.path, result.error.reason));
+        host_.showIoError(result.error);
         return;
     }
     if (const std::string message = result.message(); !message.empty())
-        window_->messages().information(window_, fromCp1251(message));
+        host_.messages().information(host_.window(), fromCp1251(message));
 }
 
 void CorrectionEditor::removeJunkRepeats() {
-    const JunkDedupResult result = quorvel::removeJunkRepeats(window_->engine().dataFolder());
+    const JunkDedupResult result = quorvel::removeJunkRepeats(host_.engine().dataFolder());
     if (result.error.failed()) {
-        window_->messages().error(window_, ioErrorText(result.error.path, result.error.reason));
+        host_.showIoError(result.error);
         return;
     }
     // The pass works with the cleaned list from now on.
-    window_->engine().setJunkEndings(result.keptLines);
-    window_->messages().information(window_, fromCp1251(result.message()));
+    host_.engine().setJunkEndings(result.keptLines);
+    host_.messages().information(host_.window(), fromCp1251(result.message()));
 }
 
 bool CorrectionEditor::eventFilter(QObject* watched, QEvent* event) {

@@ -11,7 +11,8 @@ class QTabWidget;
 
 namespace quorvel {
 
-class MainWindow;
+class BasesTab;
+class FeatureHost;
 
 // The hidden correction-list editor of the «Базы» tab, shown once its code
 // word is searched for: four tabs that append one line each to the
@@ -22,7 +23,7 @@ class MainWindow;
 class CorrectionEditor : public QWidget {
     Q_OBJECT
   public:
-    explicit CorrectionEditor(MainWindow* window);
+    CorrectionEditor(FeatureHost& host, BasesTab* tab);
 
     QTabWidget* tabs() const { return tabs_; }
     // The fields of a tab (the second is null for «Удалить») and its button.
@@ -57,7 +58,7 @@ class CorrectionEditor : public QWidget {
                 const QString& firstLabel, const QString& secondLabel);
     const TabWidgets& tab(CorrectionTab t) const { return tabWidgets_[static_cast<int>(t)]; }
 
-    MainWindow* window_;
+    FeatureHost& host_;
     QTabWidget* tabs_;
     TabWidgets tabWidgets_[4];
     QLineEdit* knownForm_;

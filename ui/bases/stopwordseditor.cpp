@@ -7,16 +7,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/engine.h"
+#include "shell/datafolder.h"
 #include "shell/qt/qtext.h"
-#include "ui/mainwindow.h"
+#include "ui/featurehost.h"
 #include "ui/tabs/stopwordstab.h"
 #include "ui/usermessages.h"
 
 namespace quorvel {
 
-StopWordsEditor::StopWordsEditor(MainWindow* window)
-    : QObject(window), window_(window), list_(window->data().file("stop.txt")) {
-    StopWordsTab* tab = window->stopWordsTab();
+StopWordsEditor::StopWordsEditor(FeatureHost& host, StopWordsTab* tab)
+    : QObject(host.window()), host_(host), tab_(tab), list_(host.data().file("stop.txt")) {
     // The list keeps the order of the stop-word file's sorting (case-blind,
     // ё after е), not the list box's own.
     tab->stopWords->setSortingEnabled(false);
@@ -36,13 +37,13 @@ StopWordsEditor::StopWordsEditor(MainWindow* window)
     connect(tab->stopWords, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { entry_->setText(item->text()); });
     connect(tab->useStopWords, &QCheckBox::toggled, this, [this](bool on) { useStopWords(on); });
-    connect(window, &MainWindow::startedUp, this, &StopWordsEditor::load);
+    connect(&host, &FeatureHost::startedUp, this, &StopWordsEditor::load);
 }
 
 // The main window has put the file's lines into the list box at start-up;
 // the list is read again here so that edits save exactly what it holds.
 void StopWordsEditor::load() {
-    useStopWords(window_->stopWordsTab()->useStopWords->isChecked());
+    useStopWords(tab_->useStopWords->isChecked());
     if (IoError e = list_.load(); e.failed()) {
         // Saving the list now would replace the file with only some of its words.
         add_->setEnabled(false);
@@ -53,25 +54,25 @@ void StopWordsEditor::load() {
 }
 
 void StopWordsEditor::useStopWords(bool on) {
-    ProcessingOptions options = window_->engine().options();
+    ProcessingOptions options = host_.engine().options();
     options.excludeStopWords = on;
-    window_->engine().setOptions(std::move(options));
+    host_.engine().setOptions(std::move(options));
 }
 
 void StopWordsEditor::showList(std::optional<size_t> current) {
-    QListWidget* box = window_->stopWordsTab()->stopWords;
+    QListWidget* box = tab_->stopWords;
     box->clear();
     box->addItems(fromCp1251(list_.words()));
     if (current)
         box->setCurrentRow(static_cast<int>(*current));
-    window_->engine().setStopWords(list_.words());
+    host_.engine().setStopWords(list_.words());
 }
 
 void StopWordsEditor::addWord() {
     IoError error;
     const std::optional<size_t> index = list_.add(toCp1251(entry_->text()), error);
     if (error.failed()) {
-        window_->messages().error(window_, ioErrorText(error.path, error.reason));
+        host_.showIoError(error);
         return;
     }
     if (index)
@@ -79,7 +80,7 @@ void StopWordsEditor::addWord() {
 }
 
 void StopWordsEditor::removeSelected() {
-    QListWidget* box = window_->stopWordsTab()->stopWords;
+    QListWidget* box = tab_->stopWords;
     std::optional<size_t> selected;
     if (!box->selectedItems().isEmpty())
         selected = static_cast<size_t>(box->currentRow());
@@ -89,7 +90,7 @@ void StopWordsEditor::removeSelected() {
         return;
     }
     if (error.failed())
-        window_->messages().error(window_, ioErrorText(error.path, error.reason));
+        host_.showIoError(error);
 }
 
 } // namespace quorvel

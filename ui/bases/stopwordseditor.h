@@ -9,7 +9,8 @@ class QPushButton;
 
 namespace quorvel {
 
-class MainWindow;
+class FeatureHost;
+class StopWordsTab;
 
 // Adding and removing stop words on the «Стоп-слова» tab: the entry field
 // with «Добавить» and «Удалить». The list box, the engine's copy of the list
@@ -19,7 +20,7 @@ class MainWindow;
 class StopWordsEditor : public QObject {
     Q_OBJECT
   public:
-    explicit StopWordsEditor(MainWindow* window);
+    StopWordsEditor(FeatureHost& host, StopWordsTab* tab);
 
     QLineEdit* entryField() const { return entry_; }
     QPushButton* addButton() const { return add_; }
@@ -37,7 +38,8 @@ class StopWordsEditor : public QObject {
     // «Исключать стоп-слова»: whether the engine leaves the listed words alone.
     void useStopWords(bool on);
 
-    MainWindow* window_;
+    FeatureHost& host_;
+    StopWordsTab* tab_;
     StopWordList list_;
     QLineEdit* entry_;
     QPushButton* add_;

@@ -12,15 +12,17 @@
 #include <QVBoxLayout>
 
 #include "bases/messages.h"
+#include "engine/engine.h"
 #include "shell/qt/qtext.h"
-#include "ui/mainwindow.h"
+#include "shell/settings.h"
+#include "ui/featurehost.h"
 #include "ui/usermessages.h"
 #include "ui/windowplacement.h"
 
 namespace quorvel {
 
-SynonymEditorDialog::SynonymEditorDialog(MainWindow* window)
-    : QDialog(window, Qt::Dialog | Qt::WindowStaysOnTopHint), window_(window) {
+SynonymEditorDialog::SynonymEditorDialog(FeatureHost& host)
+    : QDialog(host.window(), Qt::Dialog | Qt::WindowStaysOnTopHint), host_(host) {
     setObjectName(QStringLiteral("synonymEditor"));
     setWindowTitle(QStringLiteral("Редактирование синонима"));
     setModal(false);
@@ -89,14 +91,14 @@ SynonymEditorDialog::SynonymEditorDialog(MainWindow* window)
     connect(stems_, &QListWidget::itemDoubleClicked, this, &SynonymEditorDialog::removeStemPair);
 
     resize(600, 600);
-    connect(window, &MainWindow::startedUp, this, &SynonymEditorDialog::readBounds);
-    connect(window, &MainWindow::savingSettings, this, &SynonymEditorDialog::writeBounds);
+    connect(&host, &FeatureHost::startedUp, this, &SynonymEditorDialog::readBounds);
+    connect(&host, &FeatureHost::savingSettings, this, &SynonymEditorDialog::writeBounds);
 }
 
 void SynonymEditorDialog::lookup(const QString& word) {
     if (word.isEmpty())
         return;
-    editor_.paravoz(window_->engine().base(), toCp1251(word));
+    editor_.paravoz(host_.engine().base(), toCp1251(word));
     showState();
 }
 
@@ -114,17 +116,17 @@ void SynonymEditorDialog::execute() {
     std::string replacement;
     if (editor_.action() == SynonymEditor::Action::Replace &&
         !toCp1251Exactly(replacement_->text(), replacement)) {
-        window_->messages().warning(this, fromCp1251(basemsg::notStorableInBase()));
+        host_.messages().warning(this, fromCp1251(basemsg::notStorableInBase()));
         return;
     }
-    editor_.execute(window_->engine().editableBase());
+    editor_.execute(host_.engine().editableBase());
     afterBaseChange();
 }
 
 void SynonymEditorDialog::doubleClickSynonym() {
     if (synonyms_->currentRow() < 0)
         return;
-    editor_.doubleClickSynonym(window_->engine().editableBase());
+    editor_.doubleClickSynonym(host_.engine().editableBase());
     afterBaseChange();
 }
 
@@ -132,13 +134,13 @@ void SynonymEditorDialog::removeStemPair() {
     std::optional<size_t> row;
     if (!stems_->selectedItems().isEmpty())
         row = static_cast<size_t>(stems_->currentRow());
-    if (editor_.removeStemPair(window_->engine().editableBase(), row))
+    if (editor_.removeStemPair(host_.engine().editableBase(), row))
         afterBaseChange();
 }
 
 void SynonymEditorDialog::afterBaseChange() {
     showState();
-    window_->updateBaseCaption();
+    host_.baseChanged();
 }
 
 void SynonymEditorDialog::showState() {
@@ -160,13 +162,13 @@ void SynonymEditorDialog::showState() {
 }
 
 void SynonymEditorDialog::readBounds() {
-    const Settings& s = window_->settings();
+    const Settings& s = host_.settings();
     placeWindow(this, {s.readInt("left5", 0), s.readInt("top5", 0)},
                 {s.readInt("width5", 600), s.readInt("height5", 600)});
 }
 
 void SynonymEditorDialog::writeBounds() {
-    Settings& s = window_->settings();
+    Settings& s = host_.settings();
     s.writeInt("left5", x());
     s.writeInt("top5", y());
     s.writeInt("height5", height());

@@ -13,7 +13,7 @@ class QRadioButton;
 
 namespace quorvel {
 
-class MainWindow;
+class FeatureHost;
 
 // The dialog «Редактирование синонима»: the synonyms of one word, with
 // deleting a pair or replacing one of its sides, and deleting stem pairs.
@@ -22,7 +22,7 @@ class MainWindow;
 class SynonymEditorDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit SynonymEditorDialog(MainWindow* window);
+    explicit SynonymEditorDialog(FeatureHost& host);
 
     // `paravoz`: fills the dialog for word (the word field of the «Базы»
     // tab). Does nothing for an empty word.
@@ -54,7 +54,7 @@ class SynonymEditorDialog : public QDialog {
     void readBounds();
     void writeBounds();
 
-    MainWindow* window_;
+    FeatureHost& host_;
     SynonymEditor editor_;
     QLineEdit* headWord_;
     QButtonGroup* action_;

@@ -13,28 +13,27 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "shell/datafolder.h"
 #include "shell/qt/qtext.h"
 #include "ui/browser/bookmarkswindow.h"
 #include "ui/browser/browserbar.h"
-#include "ui/mainwindow.h"
+#include "ui/featurehost.h"
+#include "ui/processing/processingcontroller.h"
 #include "ui/usermessages.h"
 
 namespace quorvel {
 namespace {
-
-// The browser modes the main window keeps (see MainWindow::browserMode()).
-constexpr int kProcessingPageShown = 1;
-constexpr int kWebPageShown = 11;
 
 // The fixed items of the bookmarks menu before the bookmarks.
 constexpr int kFixedMenuItems = 3;
 
 } // namespace
 
-BrowserController::BrowserController(MainWindow* window)
-    : QObject(window), main_(window), view_(window->pageView()),
+BrowserController::BrowserController(FeatureHost& host, QWebEngineView* view,
+                                     ProcessingController& processing)
+    : QObject(host.window()), host_(host), processing_(processing), view_(view),
       bar_(new BrowserBar(view_->parentWidget())), menu_(new QMenu(bar_)),
-      window_(new BookmarksWindow(window)) {
+      window_(new BookmarksWindow(host.window())) {
     setObjectName(QStringLiteral("browserController"));
     // The bar goes right above the page view, in the view's own column.
     if (auto* column = qobject_cast<QBoxLayout*>(view_->parentWidget()->layout()))
@@ -57,41 +56,40 @@ BrowserController::BrowserController(MainWindow* window)
     connect(view_, &QWebEngineView::loadProgress, this, [this](int percent) {
         if (isProcessingPage(view_->url()))
             return; // the run reports its own progress
-        main_->progressBar()->setRange(0, 100);
-        main_->progressBar()->setValue(percent);
+        host_.setProgressPercent(percent);
     });
-    connect(view_->page(), &QWebEnginePage::linkHovered, main_, &MainWindow::setStatusText);
-    connect(main_, &MainWindow::resultAssembled, this, [this] { choicesApplied_ = true; });
+    connect(view_->page(), &QWebEnginePage::linkHovered, &host_, &FeatureHost::setStatusText);
+    connect(&processing_, &ProcessingController::resultAssembled, this,
+            [this] { choicesApplied_ = true; });
 
     connect(window_, &BookmarksWindow::deleteRequested, this, &BrowserController::deleteBookmark);
     rebuildBookmarks();
 }
 
 void BrowserController::loadLists() {
-    if (IoError e = history_.load(main_->data().file("url.txt")); e.failed())
-        showIoError(e);
+    if (IoError e = history_.load(host_.data().file("url.txt")); e.failed())
+        host_.showIoError(e);
     bar_->address->clear();
     bar_->address->addItems(history_.displayTexts());
     bar_->address->setCurrentIndex(-1);
-    if (IoError e = bookmarks_.load(main_->data().file("fav.txt")); e.failed())
-        showIoError(e);
+    if (IoError e = bookmarks_.load(host_.data().file("fav.txt")); e.failed())
+        host_.showIoError(e);
     rebuildBookmarks();
 }
 
 bool BrowserController::isProcessingPage(const QUrl& url) const {
-    return url == QUrl::fromLocalFile(fromPath(main_->data().file("temp.html"))) ||
-           main_->processingPage().shows(url);
+    return processing_.showsProcessingPage(url);
 }
 
 bool BrowserController::mayLeavePage() {
-    if (!main_->runIdle())
+    if (!host_.engineIdle())
         return false; // a run is writing the page
-    if (main_->browserMode() != kProcessingPageShown || choicesApplied_ ||
+    if (processing_.browserMode() != BrowserMode::ProcessingPage || choicesApplied_ ||
         !isProcessingPage(view_->url()))
         return true;
-    return main_->messages().confirm(
-        main_, QStringLiteral("Выбранные синонимы ещё не применены кнопкой «Готово». "
-                              "Уйти со страницы обработки? Выбор будет потерян."));
+    return host_.messages().confirm(
+        host_.window(), QStringLiteral("Выбранные синонимы ещё не применены кнопкой «Готово». "
+                                       "Уйти со страницы обработки? Выбор будет потерян."));
 }
 
 void BrowserController::goToTypedAddress() {
@@ -99,29 +97,29 @@ void BrowserController::goToTypedAddress() {
     const QUrl url = AddressList::fromTyped(typed);
     if (url.isEmpty()) {
         if (!typed.trimmed().isEmpty())
-            main_->messages().warning(
-                main_, QStringLiteral("«%1» — не адрес веб-страницы. Нужен адрес вида "
-                                      "http://сайт/ или https://сайт/.")
-                           .arg(typed.trimmed()));
+            host_.messages().warning(
+                host_.window(), QStringLiteral("«%1» — не адрес веб-страницы. Нужен адрес вида "
+                                               "http://сайт/ или https://сайт/.")
+                                    .arg(typed.trimmed()));
         return;
     }
     if (!mayLeavePage())
         return;
     bar_->address->setEditText(AddressList::displayText(url));
-    main_->setBrowserMode(kWebPageShown);
+    processing_.webPageOpened();
     view_->setUrl(url);
     if (history_.add(url)) {
         bar_->address->addItem(AddressList::displayText(url));
-        if (IoError e = history_.save(main_->data().file("url.txt")); e.failed())
-            showIoError(e);
+        if (IoError e = history_.save(host_.data().file("url.txt")); e.failed())
+            host_.showIoError(e);
     }
 }
 
 void BrowserController::clearHistory() {
     history_.clear();
     bar_->address->clear();
-    if (IoError e = history_.save(main_->data().file("url.txt")); e.failed())
-        showIoError(e);
+    if (IoError e = history_.save(host_.data().file("url.txt")); e.failed())
+        host_.showIoError(e);
 }
 
 void BrowserController::goBack() {
@@ -146,13 +144,13 @@ void BrowserController::pageLoaded() {
     bar_->back->setEnabled(view_->history()->canGoBack());
     bar_->forward->setEnabled(view_->history()->canGoForward());
     if (isProcessingPage(url)) {
-        main_->setBrowserMode(kProcessingPageShown);
+        // The processing commands note the page themselves.
         choicesApplied_ = false;
         return;
     }
     if (url.isEmpty() || url.toString() == QLatin1String("about:blank"))
         return;
-    main_->setBrowserMode(kWebPageShown);
+    processing_.webPageOpened();
     if (!url.toString().contains(QLatin1String("file://"), Qt::CaseInsensitive))
         bar_->address->setEditText(AddressList::displayText(url));
 }
@@ -201,12 +199,8 @@ void BrowserController::rebuildBookmarks() {
 }
 
 void BrowserController::saveBookmarks() {
-    if (IoError e = bookmarks_.save(main_->data().file("fav.txt")); e.failed())
-        showIoError(e);
-}
-
-void BrowserController::showIoError(const IoError& error) {
-    main_->messages().error(main_, ioErrorText(error.path, error.reason));
+    if (IoError e = bookmarks_.save(host_.data().file("fav.txt")); e.failed())
+        host_.showIoError(e);
 }
 
 } // namespace quorvel

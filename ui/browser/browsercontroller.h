@@ -13,18 +13,18 @@ namespace quorvel {
 
 class BookmarksWindow;
 class BrowserBar;
-class MainWindow;
-struct IoError;
+class FeatureHost;
+class ProcessingController;
 
 // Makes the main window's page view a small web browser: the bar above it
 // with the address history ("url.txt"), the bookmarks menu and window
-// ("fav.txt"), and the browser mode that follows every page the view
+// ("fav.txt"), and the browser mode that follows every web page the view
 // shows. Leaving a processing page whose choices «Готово» has not applied
 // is asked first.
 class BrowserController : public QObject {
     Q_OBJECT
   public:
-    explicit BrowserController(MainWindow* window);
+    BrowserController(FeatureHost& host, QWebEngineView* view, ProcessingController& processing);
 
     BrowserBar* bar() const { return bar_; }
     QMenu* bookmarksMenu() const { return menu_; }
@@ -54,9 +54,9 @@ class BrowserController : public QObject {
     void pageLoaded();
     void rebuildBookmarks();
     void saveBookmarks();
-    void showIoError(const IoError& error);
 
-    MainWindow* main_;
+    FeatureHost& host_;
+    ProcessingController& processing_;
     QWebEngineView* view_;
     BrowserBar* bar_;
     QMenu* menu_;

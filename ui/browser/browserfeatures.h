@@ -4,11 +4,15 @@
 
 #include "web/browser/browsersettings.h"
 
+class QTabWidget;
+class QWebEngineView;
+
 namespace quorvel {
 
 class BrowserController;
+class FeatureHost;
 class HttpClient;
-class MainWindow;
+class ProcessingController;
 class ProgramTab;
 class RadioTab;
 
@@ -18,7 +22,12 @@ class RadioTab;
 class BrowserFeatures : public QObject {
     Q_OBJECT
   public:
-    explicit BrowserFeatures(MainWindow* window);
+    // The widgets the browser extras live in.
+    struct Widgets {
+        QWebEngineView* page = nullptr;
+        QTabWidget* tabs = nullptr;
+    };
+    BrowserFeatures(FeatureHost& host, const Widgets& widgets, ProcessingController& processing);
 
     BrowserController* browser() const { return browser_; }
     RadioTab* radio() const { return radio_; }
@@ -28,7 +37,8 @@ class BrowserFeatures : public QObject {
     void startUp();
     void saveSettings();
 
-    MainWindow* main_;
+    FeatureHost& host_;
+    QTabWidget* tabs_;
     HttpClient* client_;
     BrowserController* browser_;
     RadioTab* radio_;

@@ -31,8 +31,11 @@
 #include "services/translation/languages.h"
 #include "services/translation/translationservice.h"
 #include "services/translation/translatorchoice.h"
+#include "shell/datafolder.h"
+#include "shell/mainsettings.h"
 #include "shell/qt/qtext.h"
-#include "ui/mainwindow.h"
+#include "shell/settings.h"
+#include "ui/featurehost.h"
 #include "ui/usermessages.h"
 #include "web/net/httpclient.h"
 
@@ -73,8 +76,8 @@ class BatchWindow::Listener : public BatchListener {
     QElapsedTimer sinceMoved_;
 };
 
-BatchWindow::BatchWindow(MainWindow* window)
-    : ServiceWindow(window, QStringLiteral("Пакетная обработка")) {
+BatchWindow::BatchWindow(FeatureHost& host)
+    : ServiceWindow(host, QStringLiteral("Пакетная обработка")) {
     setObjectName(QStringLiteral("batchWindow"));
     auto* layout = new QVBoxLayout(this);
 
@@ -192,10 +195,10 @@ QHBoxLayout* BatchWindow::buildMelodyRow() {
     connect(listen, &QToolButton::clicked, this, &BatchWindow::playChosenMelody);
     connect(melody_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
-            main_->options().batchMelody = index;
+            host_.options().batchMelody = index;
     });
     connect(playMelody_, &QCheckBox::toggled, this,
-            [this](bool on) { main_->options().playBatchMelody = on; });
+            [this](bool on) { host_.options().playBatchMelody = on; });
     return melodyRow;
 }
 
@@ -276,10 +279,10 @@ OutputChoice BatchWindow::outputChoice() const {
 }
 
 void BatchWindow::loadSettings() {
-    settings_.load(main_->settings(), main_->data().path());
+    settings_.load(host_.settings(), host_.data().path());
     placeAt(settings_.position);
     folder_->setText(fromPath(settings_.papp));
-    const MainSettings& options = main_->options();
+    const MainSettings& options = host_.options();
     {
         // An unknown melody index stays stored until the user picks one.
         const QSignalBlocker blocker(melody_);
@@ -293,7 +296,7 @@ void BatchWindow::loadSettings() {
 void BatchWindow::saveSettings() {
     notePosition(settings_.position);
     settings_.papp = withTrailingSlash(toPath(folder_->text()));
-    settings_.save(main_->settings());
+    settings_.save(host_.settings());
 }
 
 void BatchWindow::setEngineFree(bool free) {
@@ -357,13 +360,13 @@ void BatchWindow::run(BatchCommand command) {
     }
     // After an abort the run still unwinds its current line; the main
     // window's run and other engine work keep the word table meanwhile.
-    if (running_ || !engineFree_ || !main_->runIdle())
+    if (running_ || !engineFree_ || !host_.engineIdle())
         return;
 
     running_ = true;
     idle_ = false;
     emit engineBusy(true);
-    main_->syncEngineOptions();
+    host_.syncEngineOptions();
     status_->setText(fromCp1251(batchtext::statusWorking()));
     panel_->setEnabled(false);
     if (command == BatchCommand::Synonymize)
@@ -378,8 +381,8 @@ void BatchWindow::run(BatchCommand command) {
     options.output = outputChoice();
     options.outputFolder = withTrailingSlash(toPath(folder_->text()));
 
-    EngineLineProcessor processor(main_->engine(), command);
-    BatchRunner runner(main_->engine(), processor);
+    EngineLineProcessor processor(host_.engine(), command);
+    BatchRunner runner(host_.engine(), processor);
     Listener listener(*this);
     const BatchOutcome outcome = runner.run(lines, options, listener);
 
@@ -387,8 +390,8 @@ void BatchWindow::run(BatchCommand command) {
     showIdle();
     gauge_->hide();
     if (outcome.error.failed())
-        main_->messages().error(this, ioErrorText(outcome.error.path, outcome.error.reason));
-    if (const auto melody = melodyAfterRun(main_->options(), main_->data().path()))
+        host_.messages().error(this, ioErrorText(outcome.error.path, outcome.error.reason));
+    if (const auto melody = melodyAfterRun(host_.options(), host_.data().path()))
         playMelody(*melody);
     if (!outcome.aborted)
         status_->setText(fromCp1251(batchtext::statusDone()));
@@ -419,7 +422,7 @@ void BatchWindow::translateFiles() {
 
     const TranslatorKind kind =
         translator_->currentIndex() == 1 ? TranslatorKind::Apertium : TranslatorKind::Web;
-    TranslationService* service = makeTranslator(kind, *client_, main_->settings()).release();
+    TranslationService* service = makeTranslator(kind, *client_, host_.settings()).release();
     translation_ = new BatchTranslation(*service, this);
     service->setParent(translation_);
     connect(
@@ -447,13 +450,13 @@ void BatchWindow::translationEnded(const QString& error) {
     else
         status_->setText(QStringLiteral("Готово!"));
     if (!error.isEmpty() && !translationStopped_)
-        main_->messages().error(this, error);
-    if (const auto melody = melodyAfterRun(main_->options(), main_->data().path()))
+        host_.messages().error(this, error);
+    if (const auto melody = melodyAfterRun(host_.options(), host_.data().path()))
         playMelody(*melody);
 }
 
 void BatchWindow::abortRun() {
-    main_->engine().requestAbort();
+    host_.engine().requestAbort();
     status_->setText(fromCp1251(batchtext::statusAborted()));
     showIdle();
 }
@@ -466,7 +469,7 @@ void BatchWindow::showIdle() {
 }
 
 void BatchWindow::playChosenMelody() {
-    playMelody(melodyFile(main_->data().path(), melody_->currentIndex()));
+    playMelody(melodyFile(host_.data().path(), melody_->currentIndex()));
 }
 
 void BatchWindow::playMelody(const std::string& file) {
@@ -482,7 +485,7 @@ void BatchWindow::changeEvent(QEvent* event) {
     ServiceWindow::changeEvent(event);
     // The main window keeps the last output folder in its settings.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        main_->options().batchOutputFolder = toPath(folder_->text());
+        host_.options().batchOutputFolder = toPath(folder_->text());
 }
 
 bool BatchWindow::eventFilter(QObject* watched, QEvent* event) {

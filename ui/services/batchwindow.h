@@ -35,7 +35,7 @@ namespace quorvel {
 class BatchWindow : public ServiceWindow {
     Q_OBJECT
   public:
-    explicit BatchWindow(MainWindow* window);
+    explicit BatchWindow(FeatureHost& host);
 
     QPlainTextEdit* fileList() const { return list_; }
     QWidget* settingsPanel() const { return panel_; }

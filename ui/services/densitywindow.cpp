@@ -15,8 +15,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "engine/engine.h"
 #include "shell/qt/qtext.h"
-#include "ui/mainwindow.h"
+#include "shell/settings.h"
+#include "ui/featurehost.h"
 
 namespace quorvel {
 namespace {
@@ -36,8 +38,8 @@ QButtonGroup* addChoices(QGroupBox* box, const QStringList& captions) {
 
 } // namespace
 
-DensityWindow::DensityWindow(MainWindow* window)
-    : ServiceWindow(window, QStringLiteral("Определение плотности слов")) {
+DensityWindow::DensityWindow(FeatureHost& host)
+    : ServiceWindow(host, QStringLiteral("Определение плотности слов")) {
     setObjectName(QStringLiteral("densityWindow"));
     auto* layout = new QHBoxLayout(this);
 
@@ -117,13 +119,13 @@ DensityWindow::DensityWindow(MainWindow* window)
 }
 
 void DensityWindow::loadSettings() {
-    position_.load(main_->settings());
+    position_.load(host_.settings());
     placeAt(position_);
 }
 
 void DensityWindow::saveSettings() {
     notePosition(position_);
-    position_.save(main_->settings());
+    position_.save(host_.settings());
 }
 
 void DensityWindow::setEngineFree(bool free) {
@@ -149,7 +151,7 @@ DensityOptions DensityWindow::optionsFromWidgets() const {
 }
 
 void DensityWindow::analyze() {
-    if (working_ || !main_->runIdle())
+    if (working_ || !host_.engineIdle())
         return;
     working_ = true;
     emit engineBusy(true);
@@ -157,7 +159,7 @@ void DensityWindow::analyze() {
     grid_->setRowCount(0);
     status_->setText(fromCp1251(densitytext::statusWorking()));
     const DensityOptions options = optionsFromWidgets();
-    result_ = analyzeDensity(main_->engine(), toEngineText(text_->toPlainText()), options);
+    result_ = analyzeDensity(host_.engine(), toEngineText(text_->toPlainText()), options);
     showResult();
     analyze_->setEnabled(true);
     working_ = false;

@@ -20,7 +20,7 @@ namespace quorvel {
 class DensityWindow : public ServiceWindow {
     Q_OBJECT
   public:
-    explicit DensityWindow(MainWindow* window);
+    explicit DensityWindow(FeatureHost& host);
 
     QPlainTextEdit* textField() const { return text_; }
     QTableWidget* grid() const { return grid_; }

@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/engine.h"
 #include "services/optimizer/optimizer.h"
 #include "shell/qt/qtext.h"
-#include "ui/mainwindow.h"
+#include "shell/settings.h"
+#include "ui/featurehost.h"
 #include "ui/usermessages.h"
 
 namespace quorvel {
@@ -35,8 +37,8 @@ class ProgressBarSteps : public OptimizerProgress {
 
 } // namespace
 
-OptimizerWindow::OptimizerWindow(MainWindow* window)
-    : ServiceWindow(window, QStringLiteral("Оптимизатор текста")) {
+OptimizerWindow::OptimizerWindow(FeatureHost& host)
+    : ServiceWindow(host, QStringLiteral("Оптимизатор текста")) {
     setObjectName(QStringLiteral("optimizerWindow"));
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QHBoxLayout;
@@ -91,13 +93,13 @@ OptimizerWindow::OptimizerWindow(MainWindow* window)
 }
 
 void OptimizerWindow::loadSettings() {
-    position_.load(main_->settings());
+    position_.load(host_.settings());
     placeAt(position_);
 }
 
 void OptimizerWindow::saveSettings() {
     notePosition(position_);
-    position_.save(main_->settings());
+    position_.save(host_.settings());
 }
 
 void OptimizerWindow::setEngineFree(bool free) {
@@ -105,7 +107,7 @@ void OptimizerWindow::setEngineFree(bool free) {
 }
 
 void OptimizerWindow::optimize() {
-    if (working_ || !main_->runIdle())
+    if (working_ || !host_.engineIdle())
         return;
     OptimizeRequest request;
     request.keywords = toCp1251(linesOf(keywords_));
@@ -117,16 +119,16 @@ void OptimizerWindow::optimize() {
     emit engineBusy(true);
     // The tag-ignore options of the main window decide which mark-up the
     // tokenizer keeps apart.
-    main_->syncEngineOptions();
+    host_.syncEngineOptions();
     std::string text = toEngineText(text_->toPlainText());
     ProgressBarSteps steps(progress_);
-    const std::string message = quorvel::optimize(main_->engine(), text, request, &steps);
+    const std::string message = quorvel::optimize(host_.engine(), text, request, &steps);
     optimize_->setEnabled(true);
     working_ = false;
     emit engineBusy(false);
 
     if (!message.empty()) {
-        main_->messages().warning(this, fromCp1251(message));
+        host_.messages().warning(this, fromCp1251(message));
         return;
     }
     const QString result = fromEngineText(text);

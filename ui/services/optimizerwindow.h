@@ -16,7 +16,7 @@ namespace quorvel {
 class OptimizerWindow : public ServiceWindow {
     Q_OBJECT
   public:
-    explicit OptimizerWindow(MainWindow* window);
+    explicit OptimizerWindow(FeatureHost& host);
 
     QPlainTextEdit* keywordList() const { return keywords_; }
     QPlainTextEdit* textField() const { return text_; }

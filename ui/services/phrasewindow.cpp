@@ -18,7 +18,8 @@
 #include "engine/engine.h"
 #include "services/phrases/phrasegenerator.h"
 #include "shell/qt/qtext.h"
-#include "ui/mainwindow.h"
+#include "shell/settings.h"
+#include "ui/featurehost.h"
 
 namespace quorvel {
 namespace {
@@ -57,8 +58,8 @@ class GenerationProgress : public PhraseProgress {
 
 } // namespace
 
-PhraseWindow::PhraseWindow(MainWindow* window)
-    : ServiceWindow(window, QStringLiteral("Генератор фраз, анкоров")) {
+PhraseWindow::PhraseWindow(FeatureHost& host)
+    : ServiceWindow(host, QStringLiteral("Генератор фраз, анкоров")) {
     setObjectName(QStringLiteral("phraseWindow"));
     auto* layout = new QVBoxLayout(this);
 
@@ -127,13 +128,13 @@ PhraseWindow::PhraseWindow(MainWindow* window)
 }
 
 void PhraseWindow::loadSettings() {
-    position_.load(main_->settings());
+    position_.load(host_.settings());
     placeAt(position_);
 }
 
 void PhraseWindow::saveSettings() {
     notePosition(position_);
-    position_.save(main_->settings());
+    position_.save(host_.settings());
 }
 
 void PhraseWindow::generate() {
@@ -158,7 +159,7 @@ void PhraseWindow::generate() {
     generate_->setText(QStringLiteral("Остановить"));
     GenerationProgress progress(progress_, stopRequested_);
     const std::vector<std::string> added = generatePhrases(
-        main_->engine().random(), lists, options, toCp1251(result_->toPlainText()), &progress);
+        host_.engine().random(), lists, options, toCp1251(result_->toPlainText()), &progress);
     generate_->setText(QStringLiteral("Генерировать"));
     working_ = false;
 

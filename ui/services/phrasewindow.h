@@ -19,7 +19,7 @@ namespace quorvel {
 class PhraseWindow : public ServiceWindow {
     Q_OBJECT
   public:
-    explicit PhraseWindow(MainWindow* window);
+    explicit PhraseWindow(FeatureHost& host);
 
     // The lists A to E as 0 to 4.
     QPlainTextEdit* list(int index) const { return lists_[static_cast<size_t>(index)]; }

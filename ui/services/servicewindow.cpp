@@ -3,13 +3,13 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include "ui/mainwindow.h"
+#include "ui/featurehost.h"
 #include "ui/windowplacement.h"
 
 namespace quorvel {
 
-ServiceWindow::ServiceWindow(MainWindow* window, const QString& title)
-    : QWidget(window, Qt::Window), main_(window) {
+ServiceWindow::ServiceWindow(FeatureHost& host, const QString& title)
+    : QWidget(host.window(), Qt::Window), host_(host) {
     setWindowTitle(title);
 }
 
@@ -38,7 +38,7 @@ QStringList ServiceWindow::linesOf(const QPlainTextEdit* field) {
 }
 
 void ServiceWindow::takeUpperText(QPlainTextEdit* field) const {
-    const QTextEdit* upper = main_->upperText();
+    const QTextEdit* upper = host_.upperText();
     field->setPlainText(upper->toPlainText());
     field->setLineWrapMode(upper->lineWrapMode() == QTextEdit::NoWrap
                                ? QPlainTextEdit::NoWrap
@@ -46,8 +46,8 @@ void ServiceWindow::takeUpperText(QPlainTextEdit* field) const {
 }
 
 void ServiceWindow::giveUpperText(const QString& text) {
-    main_->storeUndo();
-    main_->setUpperText(text);
+    host_.storeUndo();
+    host_.setUpperText(text);
 }
 
 } // namespace quorvel

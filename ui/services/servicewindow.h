@@ -8,7 +8,7 @@ class QPlainTextEdit;
 
 namespace quorvel {
 
-class MainWindow;
+class FeatureHost;
 
 // A top-level window of the «Сервисы» tab. It lives as long as the main
 // window, is hidden until its button is pressed, reads its settings keys
@@ -17,7 +17,7 @@ class MainWindow;
 class ServiceWindow : public QWidget {
     Q_OBJECT
   public:
-    ServiceWindow(MainWindow* window, const QString& title);
+    ServiceWindow(FeatureHost& host, const QString& title);
 
     // Shows the window in front of the others.
     void reveal();
@@ -48,7 +48,7 @@ class ServiceWindow : public QWidget {
     // Replaces the upper text, keeping the old one for undo.
     void giveUpperText(const QString& text);
 
-    MainWindow* main_;
+    FeatureHost& host_;
 };
 
 } // namespace quorvel

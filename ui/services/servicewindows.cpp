@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "ui/mainwindow.h"
+#include "ui/featurehost.h"
 #include "ui/services/batchwindow.h"
 #include "ui/services/densitywindow.h"
 #include "ui/services/optimizerwindow.h"
@@ -19,13 +19,13 @@
 
 namespace quorvel {
 
-ServiceWindows::ServiceWindows(MainWindow* window)
-    : QObject(window), main_(window), density_(new DensityWindow(window)),
-      optimizer_(new OptimizerWindow(window)), phrases_(new PhraseWindow(window)),
-      batch_(new BatchWindow(window)), siteGenerator_(new SiteGenWindow(window)),
-      translator_(new TranslatorWindow(window)), parser_(new ParserWindow(window)) {
+ServiceWindows::ServiceWindows(FeatureHost& host, ServicesTab* tab)
+    : QObject(host.window()), host_(host), tab_(tab), density_(new DensityWindow(host)),
+      optimizer_(new OptimizerWindow(host)), phrases_(new PhraseWindow(host)),
+      batch_(new BatchWindow(host)), siteGenerator_(new SiteGenWindow(host)),
+      translator_(new TranslatorWindow(host)), parser_(new ParserWindow(host)) {
     setObjectName(QStringLiteral("serviceWindows"));
-    auto* audit = new AuditWindow(window);
+    auto* audit = new AuditWindow(host);
     all_ = {density_, optimizer_, phrases_, batch_, siteGenerator_, translator_, parser_, audit};
     for (ServiceWindow* service : all_)
         bind(service);
@@ -48,11 +48,12 @@ ServiceWindows::ServiceWindows(MainWindow* window)
     connect(addButton(QStringLiteral("Парсер контента "), QStringLiteral("openParser")),
             &QPushButton::clicked, parser_, &ServiceWindow::reveal);
 
-    auto* openTranslator = new QAction(window->style()->standardIcon(QStyle::SP_DriveNetIcon),
-                                       QStringLiteral("Переводчик"), this);
+    auto* openTranslator =
+        new QAction(host.window()->style()->standardIcon(QStyle::SP_DriveNetIcon),
+                    QStringLiteral("Переводчик"), this);
     openTranslator->setObjectName(QStringLiteral("openTranslator"));
     openTranslator->setToolTip(QStringLiteral("Переводчик"));
-    main_->toolBar()->insertAction(main_->commandsAnchor(), openTranslator);
+    host_.addCommand(openTranslator);
     connect(openTranslator, &QAction::triggered, translator_, &TranslatorWindow::open);
 
     connect(density_, &DensityWindow::optimizerFilled, optimizer_, &OptimizerWindow::fill);
@@ -61,8 +62,8 @@ ServiceWindows::ServiceWindows(MainWindow* window)
 }
 
 QPushButton* ServiceWindows::addButton(const QString& caption, const QString& name) {
-    QHBoxLayout* row = main_->servicesTab()->windowButtons;
-    auto* button = new QPushButton(caption, main_->servicesTab());
+    QHBoxLayout* row = tab_->windowButtons;
+    auto* button = new QPushButton(caption, tab_);
     button->setObjectName(name);
     // In front of the stretch that closes the row.
     row->insertWidget(qMax(0, row->count() - 1), button);
@@ -70,8 +71,8 @@ QPushButton* ServiceWindows::addButton(const QString& caption, const QString& na
 }
 
 void ServiceWindows::bind(ServiceWindow* service) {
-    connect(main_, &MainWindow::startedUp, service, &ServiceWindow::loadSettings);
-    connect(main_, &MainWindow::savingSettings, service, &ServiceWindow::saveSettings);
+    connect(&host_, &FeatureHost::startedUp, service, &ServiceWindow::loadSettings);
+    connect(&host_, &FeatureHost::savingSettings, service, &ServiceWindow::saveSettings);
     connect(service, &ServiceWindow::engineBusy, this,
             [this, service](bool busy) { engineBusy(service, busy); });
 }
@@ -80,9 +81,10 @@ void ServiceWindows::engineBusy(ServiceWindow* busyOne, bool busy) {
     for (ServiceWindow* service : all_)
         if (service != busyOne)
             service->setEngineFree(!busy);
-    if (QAction* run = main_->runAction())
-        run->setEnabled(!busy);
-    main_->setEngineBusyElsewhere(busy);
+    if (busy)
+        host_.claimEngine();
+    else
+        host_.releaseEngine();
 }
 
 } // namespace quorvel

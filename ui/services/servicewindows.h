@@ -8,10 +8,11 @@ namespace quorvel {
 
 class BatchWindow;
 class DensityWindow;
-class MainWindow;
+class FeatureHost;
 class OptimizerWindow;
 class ParserWindow;
 class PhraseWindow;
+class ServicesTab;
 class ServiceWindow;
 class SiteGenWindow;
 class TranslatorWindow;
@@ -24,7 +25,7 @@ class TranslatorWindow;
 class ServiceWindows : public QObject {
     Q_OBJECT
   public:
-    explicit ServiceWindows(MainWindow* window);
+    ServiceWindows(FeatureHost& host, ServicesTab* tab);
 
     DensityWindow* density() const { return density_; }
     OptimizerWindow* optimizer() const { return optimizer_; }
@@ -39,7 +40,8 @@ class ServiceWindows : public QObject {
     void bind(ServiceWindow* service);
     void engineBusy(ServiceWindow* busyOne, bool busy);
 
-    MainWindow* main_;
+    FeatureHost& host_;
+    ServicesTab* tab_;
     DensityWindow* density_;
     OptimizerWindow* optimizer_;
     PhraseWindow* phrases_;

@@ -13,7 +13,8 @@
 #include "services/translation/texttranslation.h"
 #include "services/translation/translationservice.h"
 #include "services/translation/webprotocol.h"
-#include "ui/mainwindow.h"
+#include "shell/settings.h"
+#include "ui/featurehost.h"
 #include "ui/usermessages.h"
 #include "web/net/httpclient.h"
 #include "web/net/netsettings.h"
@@ -29,8 +30,8 @@ QString languageName(const QString& code) {
 
 } // namespace
 
-TranslatorWindow::TranslatorWindow(MainWindow* window)
-    : ServiceWindow(window, QString()), client_(new HttpClient(this)),
+TranslatorWindow::TranslatorWindow(FeatureHost& host)
+    : ServiceWindow(host, QString()), client_(new HttpClient(this)),
       probe_(new ApertiumProbe(this)) {
     setObjectName(QStringLiteral("translatorWindow"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -85,23 +86,23 @@ TranslatorKind TranslatorWindow::kind() const {
 }
 
 void TranslatorWindow::loadSettings() {
-    settings_.load(main_->settings());
+    settings_.load(host_.settings());
     service_->setCurrentIndex(settings_.service == "apertium" ? 1 : 0);
     useService(); // the host may have changed even when the choice did not
 }
 
 void TranslatorWindow::saveSettings() {
     settings_.service = kind() == TranslatorKind::Apertium ? "apertium" : "web";
-    settings_.save(main_->settings());
+    settings_.save(host_.settings());
     NetSettings net;
-    net.load(main_->settings());
-    net.save(main_->settings());
+    net.load(host_.settings());
+    net.save(host_.settings());
 }
 
 void TranslatorWindow::useService() {
     if (translator_)
         translator_->deleteLater();
-    translator_ = makeTranslator(kind(), *client_, main_->settings()).release();
+    translator_ = makeTranslator(kind(), *client_, host_.settings()).release();
     translator_->setParent(this);
     setWindowTitle(translator_->name());
     if (kind() == TranslatorKind::Apertium && !probed_ && !probing_) {
@@ -123,7 +124,7 @@ QString TranslatorWindow::pairsText() const {
 void TranslatorWindow::showNote() {
     if (kind() == TranslatorKind::Web) {
         TranslationSettings settings;
-        settings.load(main_->settings());
+        settings.load(host_.settings());
         note_->setText(QStringLiteral("Сервер: %1")
                            .arg(webprotocol::endpoint(QString::fromStdString(settings.host))
                                     .toString(QUrl::RemovePath)));
@@ -138,7 +139,7 @@ void TranslatorWindow::showNote() {
 }
 
 void TranslatorWindow::open() {
-    move(main_->pos() + QPoint(300, 40));
+    move(host_.window()->pos() + QPoint(300, 40));
     reveal();
 }
 
@@ -158,7 +159,7 @@ void TranslatorWindow::translate() {
     const QString to = languages::codeOf(target_->currentText());
     if (kind() == TranslatorKind::Apertium && probed_ &&
         !workingPairs_.contains(apertium::codeOf(from) + QLatin1Char('-') + apertium::codeOf(to))) {
-        main_->messages().error(
+        host_.messages().error(
             this, workingPairs_.isEmpty()
                       ? note_->text()
                       : QStringLiteral("Apertium не переводит с языка «%1» на «%2». Доступны "
@@ -167,17 +168,17 @@ void TranslatorWindow::translate() {
         return;
     }
 
-    main_->setStatusText(QStringLiteral("Начало перевода"));
+    host_.setStatusText(QStringLiteral("Начало перевода"));
     job_ = new TextTranslation(*translator_, this);
     connect(job_, &TextTranslation::finished, this, [this](const QString& translation) {
         giveUpperText(translation);
-        main_->setStatusText(QStringLiteral("Переведено"));
+        host_.setStatusText(QStringLiteral("Переведено"));
         translationEnded();
     });
     connect(job_, &TextTranslation::failed, this, [this](const QString& message) {
-        main_->setStatusText(QStringLiteral("Перевод не выполнен"));
+        host_.setStatusText(QStringLiteral("Перевод не выполнен"));
         translationEnded();
-        main_->messages().error(
+        host_.messages().error(
             this,
             QStringLiteral("Текст не переведён: %1\nТекст в окне остался прежним.").arg(message));
     });
@@ -185,7 +186,7 @@ void TranslatorWindow::translate() {
                        static_cast<QWidget*>(target_), static_cast<QWidget*>(swap_)})
         w->setEnabled(false);
     translate_->setText(QStringLiteral("Остановить"));
-    job_->start(main_->upperText()->toPlainText(), from, to);
+    job_->start(host_.upperText()->toPlainText(), from, to);
 }
 
 void TranslatorWindow::translationEnded() {

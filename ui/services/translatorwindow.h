@@ -25,7 +25,7 @@ class TranslationService;
 class TranslatorWindow : public ServiceWindow {
     Q_OBJECT
   public:
-    explicit TranslatorWindow(MainWindow* window);
+    explicit TranslatorWindow(FeatureHost& host);
 
     QComboBox* serviceList() const { return service_; }
     QComboBox* sourceList() const { return source_; }

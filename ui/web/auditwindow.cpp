@@ -17,9 +17,10 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "shell/datafolder.h"
 #include "shell/qt/qtext.h"
 #include "shell/settings.h"
-#include "ui/mainwindow.h"
+#include "ui/featurehost.h"
 #include "ui/usermessages.h"
 #include "ui/web/auditpanel.h"
 #include "ui/web/auditprogress.h"
@@ -50,8 +51,8 @@ QString text(const std::string& cp1251Text) {
 
 } // namespace
 
-AuditWindow::AuditWindow(MainWindow* window)
-    : ServiceWindow(window, QStringLiteral("Аудит сайтов")), run_(new AuditRun(table_, this)),
+AuditWindow::AuditWindow(FeatureHost& host)
+    : ServiceWindow(host, QStringLiteral("Аудит сайтов")), run_(new AuditRun(table_, this)),
       openUrl_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("auditWindow"));
     resize(settings_.width, settings_.height);
@@ -256,7 +257,7 @@ bool AuditWindow::running() const {
 }
 
 std::string AuditWindow::folder() const {
-    return auditFolder(main_->data().path());
+    return auditFolder(host_.data().path());
 }
 
 // Settings and groups
@@ -265,8 +266,8 @@ void AuditWindow::loadSettings() {
     std::error_code ec;
     std::filesystem::create_directories(folder(), ec);
     Settings file;
-    if (IoError e = file.load(auditSettingsPath(main_->data().path())); e.failed())
-        main_->messages().error(this, ioErrorText(e.path, e.reason));
+    if (IoError e = file.load(auditSettingsPath(host_.data().path())); e.failed())
+        host_.messages().error(this, ioErrorText(e.path, e.reason));
     settings_.load(file);
     resize(settings_.width, settings_.height);
     move(settings_.left, settings_.top);
@@ -290,12 +291,12 @@ void AuditWindow::saveSettings() {
         settings_.height = height();
     }
     Settings file;
-    const std::string path = auditSettingsPath(main_->data().path());
+    const std::string path = auditSettingsPath(host_.data().path());
     if (IoError e = file.load(path); e.failed())
         return;
     settings_.save(file);
     if (IoError e = file.save(path); e.failed())
-        main_->messages().error(this, ioErrorText(e.path, e.reason));
+        host_.messages().error(this, ioErrorText(e.path, e.reason));
     saveGroup();
 }
 
@@ -307,7 +308,7 @@ void AuditWindow::readChecks() {
 
 void AuditWindow::loadGroups() {
     if (IoError e = groups_.load(folder()); e.failed())
-        main_->messages().error(this, ioErrorText(e.path, e.reason));
+        host_.messages().error(this, ioErrorText(e.path, e.reason));
     groups_.ensureOne();
     const QSignalBlocker quiet(tabs_);
     while (tabs_->count() > 0)
@@ -323,7 +324,7 @@ void AuditWindow::loadGroup(int index) {
     std::vector<SiteRecord> sites;
     const std::string path = siteFilePath(folder(), groups_.groups()[index].stem);
     if (IoError e = readSiteFile(path, sites); e.failed())
-        main_->messages().error(this, ioErrorText(e.path, e.reason));
+        host_.messages().error(this, ioErrorText(e.path, e.reason));
     table_.setSites(sites);
     showTable();
 }
@@ -333,7 +334,7 @@ void AuditWindow::saveGroup() {
         return;
     const std::string path = siteFilePath(folder(), groups_.groups()[active_].stem);
     if (IoError e = writeSiteFile(path, table_.sites()); e.failed())
-        main_->messages().error(this, ioErrorText(e.path, e.reason));
+        host_.messages().error(this, ioErrorText(e.path, e.reason));
 }
 
 void AuditWindow::switchGroup(int index) {
@@ -351,7 +352,7 @@ void AuditWindow::addGroup() {
         saveGroup();
         const int index = groups_.add(name);
         if (IoError e = groups_.save(folder()); e.failed())
-            main_->messages().error(this, ioErrorText(e.path, e.reason));
+            host_.messages().error(this, ioErrorText(e.path, e.reason));
         table_.setSites({});
         active_ = index;
         saveGroup(); // makes the new group's site file
@@ -370,7 +371,7 @@ void AuditWindow::renameGroup() {
             return;
         groups_.rename(active_, name);
         if (IoError e = groups_.save(folder()); e.failed())
-            main_->messages().error(this, ioErrorText(e.path, e.reason));
+            host_.messages().error(this, ioErrorText(e.path, e.reason));
         // The sites move to the new stem's file now, not at some later save.
         saveGroup();
         tabs_->setTabText(active_, typed);
@@ -385,14 +386,14 @@ void AuditWindow::removeGroup() {
     saveGroup();
     groups_.remove(active_);
     if (IoError e = groups_.save(folder()); e.failed())
-        main_->messages().error(this, ioErrorText(e.path, e.reason));
+        host_.messages().error(this, ioErrorText(e.path, e.reason));
     loadGroups();
 }
 
 bool AuditWindow::refused(const std::string& problem) {
     if (problem.empty())
         return false;
-    main_->messages().warning(this, QString::fromStdString(problem));
+    host_.messages().warning(this, QString::fromStdString(problem));
     return true;
 }
 
@@ -475,7 +476,7 @@ void AuditWindow::openSite() {
     const std::optional<std::string> url = browserAddress(address);
     const QUrl target = url ? QUrl(text(*url)) : QUrl();
     if (!target.isValid() || target.host().isEmpty()) {
-        main_->messages().warning(
+        host_.messages().warning(
             this, QStringLiteral("«%1» не адрес сайта: в браузере открываются только адреса "
                                  "http:// и https://.")
                       .arg(text(address)));
@@ -521,7 +522,7 @@ void AuditWindow::runEnded(const QString& error) {
     setLocked(false);
     progress_->hide();
     if (!error.isEmpty())
-        main_->messages().error(this, error);
+        host_.messages().error(this, error);
 }
 
 void AuditWindow::setLocked(bool locked) {

@@ -31,7 +31,7 @@ class AuditRun;
 class AuditWindow : public ServiceWindow {
     Q_OBJECT
   public:
-    explicit AuditWindow(MainWindow* window);
+    explicit AuditWindow(FeatureHost& host);
 
     void loadSettings() override;
     void saveSettings() override;

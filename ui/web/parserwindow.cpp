@@ -22,9 +22,11 @@
 #include <QWebEngineView>
 
 #include "services/windowposition.h"
+#include "shell/datafolder.h"
 #include "shell/qt/qtext.h"
 #include "shell/settings.h"
-#include "ui/mainwindow.h"
+#include "ui/featurehost.h"
+#include "ui/fieldgrid.h"
 #include "ui/usermessages.h"
 #include "ui/web/linktaker.h"
 #include "web/net/httpclient.h"
@@ -64,8 +66,8 @@ QCheckBox* includeBox(QWidget* parent, const QString& name) {
 
 } // namespace
 
-ParserWindow::ParserWindow(MainWindow* window)
-    : ServiceWindow(window, QStringLiteral("Парсер контента")), client_(new HttpClient(this)),
+ParserWindow::ParserWindow(FeatureHost& host)
+    : ServiceWindow(host, QStringLiteral("Парсер контента")), client_(new HttpClient(this)),
       run_(new ParserRun(*client_, this)) {
     setObjectName(QStringLiteral("parserWindow"));
     setWindowModality(Qt::ApplicationModal);
@@ -171,55 +173,47 @@ QWidget* ParserWindow::buildListSide() {
 
 QWidget* ParserWindow::buildRulesSide() {
     auto* side = new QWidget(this);
-    auto* grid = new QGridLayout(side);
-    grid->setContentsMargins(0, 0, 0, 0);
-    int row = 0;
-    auto addRow = [&](const QString& caption, QWidget* field, QWidget* extra = nullptr) {
-        grid->addWidget(new QLabel(caption, side), row, 0);
-        grid->addWidget(field, row, 1, 1, extra ? 1 : 2);
-        if (extra)
-            grid->addWidget(extra, row, 2);
-        ++row;
-    };
+    FieldGrid grid(side);
+    grid.layout()->setContentsMargins(0, 0, 0, 0);
 
     startMarker_ = markerField(side, QStringLiteral("startMarker"));
     includeStart_ = includeBox(side, QStringLiteral("includeStart"));
-    addRow(QStringLiteral("Начальная метка:"), startMarker_, includeStart_);
+    grid.addRow(QStringLiteral("Начальная метка:"), startMarker_, includeStart_);
     endMarker_ = markerField(side, QStringLiteral("endMarker"));
     includeEnd_ = includeBox(side, QStringLiteral("includeEnd"));
-    addRow(QStringLiteral("Конечная метка:"), endMarker_, includeEnd_);
+    grid.addRow(QStringLiteral("Конечная метка:"), endMarker_, includeEnd_);
     above_ = markerField(side, QStringLiteral("textAbove"));
-    addRow(QStringLiteral("Добавить выше:"), above_);
+    grid.addRow(QStringLiteral("Добавить выше:"), above_);
     below_ = markerField(side, QStringLiteral("textBelow"));
-    addRow(QStringLiteral("Добавить ниже:"), below_);
+    grid.addRow(QStringLiteral("Добавить ниже:"), below_);
 
     cutOut_ = new QCheckBox(QStringLiteral("Удалить между метками"), side);
     cutOut_->setObjectName(QStringLiteral("cutOut"));
-    grid->addWidget(cutOut_, row++, 0, 1, 3);
+    grid.addAcross(cutOut_);
     cutStart_ = lineField(side, QStringLiteral("cutStart"));
     cutRemovesStart_ = includeBox(side, QStringLiteral("cutRemovesStart"));
-    addRow(QStringLiteral("метка1"), cutStart_, cutRemovesStart_);
+    grid.addRow(QStringLiteral("метка1"), cutStart_, cutRemovesStart_);
     cutEnd_ = lineField(side, QStringLiteral("cutEnd"));
     cutRemovesEnd_ = includeBox(side, QStringLiteral("cutRemovesEnd"));
-    addRow(QStringLiteral("метка2"), cutEnd_, cutRemovesEnd_);
+    grid.addRow(QStringLiteral("метка2"), cutEnd_, cutRemovesEnd_);
 
     titleLine_ = new QCheckBox(QStringLiteral("Первая строка (заголовок) между метками"), side);
     titleLine_->setObjectName(QStringLiteral("titleLine"));
-    grid->addWidget(titleLine_, row++, 0, 1, 3);
+    grid.addAcross(titleLine_);
     titleStart_ = lineField(side, QStringLiteral("titleStart"));
-    addRow(QStringLiteral("метка1"), titleStart_);
+    grid.addRow(QStringLiteral("метка1"), titleStart_);
     titleEnd_ = lineField(side, QStringLiteral("titleEnd"));
-    addRow(QStringLiteral("метка2"), titleEnd_);
+    grid.addRow(QStringLiteral("метка2"), titleEnd_);
 
     takeMode_ = new QComboBox(side);
     takeMode_->setObjectName(QStringLiteral("takeMode"));
     takeMode_->addItems({QStringLiteral("Только текст"), QStringLiteral("Все, что между метками")});
-    addRow(QStringLiteral("Брать"), takeMode_);
+    grid.addRow(QStringLiteral("Брать"), takeMode_);
 
     folder_ = lineField(side, QStringLiteral("folder"));
     auto* browse = new QPushButton(QStringLiteral("..."), side);
     browse->setObjectName(QStringLiteral("chooseFolder"));
-    addRow(QStringLiteral("Сохранять в папку:"), folder_, browse);
+    grid.addRow(QStringLiteral("Сохранять в папку:"), folder_, browse);
 
     auto* nameRow = new QHBoxLayout;
     prefix_ = lineField(side, QStringLiteral("prefix"));
@@ -233,8 +227,7 @@ QWidget* ParserWindow::buildRulesSide() {
     nameRow->addWidget(counter_, 1);
     nameRow->addWidget(new QLabel(QStringLiteral("."), side));
     nameRow->addWidget(extension_);
-    grid->addWidget(new QLabel(QStringLiteral("Сохранять как:"), side), row, 0);
-    grid->addLayout(nameRow, row++, 1, 1, 2);
+    grid.addRow(QStringLiteral("Сохранять как:"), nameRow);
 
     oneFile_ = new QCheckBox(QStringLiteral("В один файл"), side);
     oneFile_->setObjectName(QStringLiteral("oneFile"));
@@ -248,7 +241,7 @@ QWidget* ParserWindow::buildRulesSide() {
     runRow->addStretch(1);
     runRow->addWidget(new QLabel(QStringLiteral("Тайминг"), side));
     runRow->addWidget(timing_);
-    grid->addLayout(runRow, row++, 0, 1, 3);
+    grid.addAcross(runRow);
 
     start_ = new QPushButton(QStringLiteral("Начать"), side);
     start_->setObjectName(QStringLiteral("start"));
@@ -258,13 +251,13 @@ QWidget* ParserWindow::buildRulesSide() {
     auto* startRow = new QHBoxLayout;
     startRow->addWidget(start_);
     startRow->addWidget(progress_, 1);
-    grid->addLayout(startRow, row++, 0, 1, 3);
+    grid.addAcross(startRow);
     output_ = new QPlainTextEdit(side);
     output_->setObjectName(QStringLiteral("output"));
     output_->setReadOnly(true);
-    grid->addWidget(output_, row, 0, 1, 3);
-    grid->setRowStretch(row, 1);
-    grid->setColumnStretch(1, 1);
+    grid.layout()->setRowStretch(grid.row(), 1);
+    grid.addAcross(output_);
+    grid.layout()->setColumnStretch(1, 1);
 
     connect(cutOut_, &QCheckBox::toggled, this, &ParserWindow::updateMarkerFields);
     connect(titleLine_, &QCheckBox::toggled, this, &ParserWindow::updateMarkerFields);
@@ -282,9 +275,9 @@ void ParserWindow::updateMarkerFields() {
 }
 
 void ParserWindow::loadSettings() {
-    settings_.load(main_->settings());
+    settings_.load(host_.settings());
     WindowPosition position = parserWindowPosition();
-    position.load(main_->settings());
+    position.load(host_.settings());
     resize(width(), kWindowHeight);
     placeAt(position);
     showSettings(settings_);
@@ -295,10 +288,10 @@ void ParserWindow::loadSettings() {
 }
 
 void ParserWindow::saveSettings() {
-    fieldSettings().save(main_->settings());
+    fieldSettings().save(host_.settings());
     WindowPosition position = parserWindowPosition();
     notePosition(position);
-    position.save(main_->settings());
+    position.save(host_.settings());
 }
 
 ParserSettings ParserWindow::fieldSettings() const {
@@ -391,11 +384,11 @@ void ParserWindow::startOrStop() {
     const bool noAddress = std::all_of(
         lines.begin(), lines.end(), [](const QString& line) { return line.trimmed().isEmpty(); });
     if (noAddress || s.cut.startMarker.empty() || s.cut.endMarker.empty()) {
-        main_->messages().warning(this, QStringLiteral("Вы забыли указать адрес или метки!"));
+        host_.messages().warning(this, QStringLiteral("Вы забыли указать адрес или метки!"));
         return;
     }
     NetSettings net;
-    net.load(main_->settings());
+    net.load(host_.settings());
     ParserRun::Job job;
     job.cut = s.cut;
     job.output = s.output;
@@ -423,9 +416,9 @@ void ParserWindow::runFinished(bool stopped, const QString& error) {
     start_->setText(QStringLiteral("Начать"));
     setBusy(false);
     if (!error.isEmpty())
-        main_->messages().error(this, error);
+        host_.messages().error(this, error);
     else if (stopped)
-        main_->messages().information(this, QStringLiteral("Обработка прервана пользователем"));
+        host_.messages().information(this, QStringLiteral("Обработка прервана пользователем"));
 }
 
 QWebEngineView* ParserWindow::browser() {
@@ -456,7 +449,7 @@ void ParserWindow::takeLinks() {
         return;
     browser();
     NetSettings net;
-    net.load(main_->settings());
+    net.load(host_.settings());
     progress_->setRange(0, 100);
     taker_->start(pages, net.timeoutMs());
     setBusy(true);
@@ -477,13 +470,13 @@ void ParserWindow::saveTemplate() {
         return;
     const QString shown = fromCp1251(name);
     if (IoError e = ParserTemplates(dataFolder()).save(name, fieldSettings()); e.failed()) {
-        main_->messages().error(this, ioErrorText(e.path, e.reason));
+        host_.messages().error(this, ioErrorText(e.path, e.reason));
         return;
     }
     if (templates_->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         templates_->addItem(shown);
     templates_->setCurrentText(shown);
-    main_->messages().information(this, QStringLiteral("Шаблон сохранен."));
+    host_.messages().information(this, QStringLiteral("Шаблон сохранен."));
 }
 
 void ParserWindow::loadTemplate(const QString& name) {
@@ -495,11 +488,11 @@ void ParserWindow::loadTemplate(const QString& name) {
     case ParserTemplates::Load::Missing:
         return;
     case ParserTemplates::Load::BadNumber:
-        main_->messages().error(
+        host_.messages().error(
             this, QStringLiteral("«%1» не является целым числом.").arg(fromCp1251(detail)));
         return;
     case ParserTemplates::Load::Failed:
-        main_->messages().error(this, ioErrorText(toPath(name), detail));
+        host_.messages().error(this, ioErrorText(toPath(name), detail));
         return;
     case ParserTemplates::Load::Loaded:
         break;
@@ -509,7 +502,7 @@ void ParserWindow::loadTemplate(const QString& name) {
 }
 
 std::string ParserWindow::dataFolder() const {
-    return main_->data().path();
+    return host_.data().path();
 }
 
 } // namespace quorvel

@@ -28,7 +28,7 @@ class LinkTaker;
 class ParserWindow : public ServiceWindow {
     Q_OBJECT
   public:
-    explicit ParserWindow(MainWindow* window);
+    explicit ParserWindow(FeatureHost& host);
 
     void loadSettings() override;
     void saveSettings() override;

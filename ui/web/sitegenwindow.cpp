@@ -26,9 +26,11 @@
 
 #include "engine/util/fileio.h"
 #include "engine/util/random.h"
+#include "shell/datafolder.h"
 #include "shell/qt/qtext.h"
 #include "shell/settings.h"
-#include "ui/mainwindow.h"
+#include "ui/featurehost.h"
+#include "ui/fieldgrid.h"
 #include "ui/usermessages.h"
 #include "ui/web/templateeditor.h"
 #include "web/sitegen/sitesource.h"
@@ -74,10 +76,10 @@ QPlainTextEdit* smallTextField(QWidget* parent) {
 
 } // namespace
 
-SiteGenWindow::SiteGenWindow(MainWindow* window)
-    : ServiceWindow(window, QStringLiteral("Генератор сайтов")) {
+SiteGenWindow::SiteGenWindow(FeatureHost& host)
+    : ServiceWindow(host, QStringLiteral("Генератор сайтов")) {
     setObjectName(QStringLiteral("siteGenWindow"));
-    settings_ = SiteSettings::defaults(toCp1251(fromPath(main_->data().path())));
+    settings_ = SiteSettings::defaults(toCp1251(fromPath(host_.data().path())));
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
     tabs_->addTab(buildSettingsTab(), QStringLiteral("Генератор"));
@@ -106,38 +108,30 @@ QWidget* SiteGenWindow::buildSettingsTab() {
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     auto* page = new QWidget(scroll);
-    auto* grid = new QGridLayout(page);
-    int row = 0;
-    auto addRow = [&](const QString& caption, QWidget* field, QWidget* button = nullptr) {
-        grid->addWidget(new QLabel(caption, page), row, 0);
-        grid->addWidget(field, row, 1, 1, button ? 1 : 2);
-        if (button)
-            grid->addWidget(button, row, 2);
-        ++row;
-    };
+    FieldGrid grid(page);
 
     templates_ = new QComboBox(page);
     templates_->setObjectName(QStringLiteral("template"));
     auto* refresh = new QPushButton(QStringLiteral("Обновить"), page);
     connect(refresh, &QPushButton::clicked, this, &SiteGenWindow::loadTemplates);
-    addRow(QStringLiteral("Шаблон"), templates_, refresh);
+    grid.addRow(QStringLiteral("Шаблон"), templates_, refresh);
 
     url_ = new QLineEdit(page);
-    addRow(QStringLiteral("URL вашего сайта c http://"), url_);
+    grid.addRow(QStringLiteral("URL вашего сайта c http://"), url_);
     title_ = new QLineEdit(page);
-    addRow(QStringLiteral("Заголовок (title сайта)"), title_);
+    grid.addRow(QStringLiteral("Заголовок (title сайта)"), title_);
     tags_ = smallTextField(page);
-    addRow(QStringLiteral("Теги (keywords в мета)"), tags_);
+    grid.addRow(QStringLiteral("Теги (keywords в мета)"), tags_);
     description_ = smallTextField(page);
-    addRow(QStringLiteral("Описание (description в meta)"), description_);
+    grid.addRow(QStringLiteral("Описание (description в meta)"), description_);
     userText_ = smallTextField(page);
-    addRow(QStringLiteral("{user} - своя переменная"), userText_);
+    grid.addRow(QStringLiteral("{user} - своя переменная"), userText_);
 
     textFolder_ = new QLineEdit(page);
     auto* chooseTexts = new QPushButton(QStringLiteral("Выбрать"), page);
     connect(chooseTexts, &QPushButton::clicked, this,
             [this] { chooseFolder(textFolder_, QStringLiteral("Выберите папку с текстами")); });
-    addRow(QStringLiteral("Папка с текстами"), textFolder_, chooseTexts);
+    grid.addRow(QStringLiteral("Папка с текстами"), textFolder_, chooseTexts);
 
     keywordFile_ = new QLineEdit(page);
     auto* chooseKeywords = new QPushButton(QStringLiteral("Выбрать"), page);
@@ -146,11 +140,11 @@ QWidget* SiteGenWindow::buildSettingsTab() {
         if (!file.isEmpty())
             keywordFile_->setText(file);
     });
-    addRow(QStringLiteral("Файл ключевых слов"), keywordFile_, chooseKeywords);
+    grid.addRow(QStringLiteral("Файл ключевых слов"), keywordFile_, chooseKeywords);
     keywords_ = new QPlainTextEdit(page);
     keywords_->setObjectName(QStringLiteral("keywords"));
     keywords_->setMaximumHeight(90);
-    addRow(QStringLiteral("Ключевые слова"), keywords_);
+    grid.addRow(QStringLiteral("Ключевые слова"), keywords_);
 
     emphasis_ = new QComboBox(page);
     emphasis_->addItems({QStringLiteral("Ничем не выделять"), QStringLiteral("Тегами <b> (жирный)"),
@@ -158,7 +152,7 @@ QWidget* SiteGenWindow::buildSettingsTab() {
                          QStringLiteral("Тегами <u> (подчеркнутый)"),
                          QStringLiteral("Случайными тегами b,i,u")});
     emphasis_->setCurrentIndex(static_cast<int>(KeywordEmphasis::RandomTag));
-    addRow(QStringLiteral("Ключевые слова выделять"), emphasis_);
+    grid.addRow(QStringLiteral("Ключевые слова выделять"), emphasis_);
 
     auto* headings = new QWidget(page);
     auto* headingRow = new QHBoxLayout(headings);
@@ -167,7 +161,7 @@ QWidget* SiteGenWindow::buildSettingsTab() {
     headingEnd_ = new QLineEdit(headings);
     headingRow->addWidget(headingStart_);
     headingRow->addWidget(headingEnd_);
-    addRow(QStringLiteral("Заголовок статьи выделять тегами"), headings);
+    grid.addRow(QStringLiteral("Заголовок статьи выделять тегами"), headings);
 
     auto* kinds = new QWidget(page);
     auto* kindRow = new QHBoxLayout(kinds);
@@ -180,7 +174,7 @@ QWidget* SiteGenWindow::buildSettingsTab() {
     addChoice(mainPage_, kindRow, QStringLiteral("Взять с index.txt"), 1);
     addChoice(mainPage_, kindRow, QStringLiteral("Вывести случайные статьи"), 0);
     kindRow->addStretch(1);
-    addRow(QStringLiteral("Тип сайта, главная страница"), kinds);
+    grid.addRow(QStringLiteral("Тип сайта, главная страница"), kinds);
 
     auto* previews = new QWidget(page);
     auto* previewRow = new QHBoxLayout(previews);
@@ -197,7 +191,7 @@ QWidget* SiteGenWindow::buildSettingsTab() {
     previewRow->addWidget(new QLabel(QStringLiteral("Читать далее:"), previews));
     readMore_ = new QLineEdit(previews);
     previewRow->addWidget(readMore_, 1);
-    addRow(QStringLiteral("Анонсы"), previews);
+    grid.addRow(QStringLiteral("Анонсы"), previews);
 
     auto* links = new QWidget(page);
     auto* linkRow = new QHBoxLayout(links);
@@ -207,7 +201,7 @@ QWidget* SiteGenWindow::buildSettingsTab() {
     linkRow->addWidget(new QLabel(QStringLiteral("код"), links));
     code_ = new QLineEdit(links);
     linkRow->addWidget(code_, 1);
-    addRow(QString(), links);
+    grid.addRow(QString(), links);
 
     const QString menuCaptions[5] = {QStringLiteral("Верх менюшки"),
                                      QStringLiteral("Начало пункта"),
@@ -215,7 +209,7 @@ QWidget* SiteGenWindow::buildSettingsTab() {
                                      QStringLiteral("Конец пункта"), QStringLiteral("Низ менюшки")};
     for (int i = 0; i < 5; ++i) {
         menu_[i] = new QLineEdit(page);
-        addRow(menuCaptions[i], menu_[i]);
+        grid.addRow(menuCaptions[i], menu_[i]);
     }
 
     output_ = new QLineEdit(page);
@@ -223,13 +217,13 @@ QWidget* SiteGenWindow::buildSettingsTab() {
     connect(chooseOutput, &QPushButton::clicked, this, [this] {
         chooseFolder(output_, QStringLiteral("Выберите папку, куда генерировать сайт"));
     });
-    addRow(QStringLiteral("Куда генерировать сайт"), output_, chooseOutput);
+    grid.addRow(QStringLiteral("Куда генерировать сайт"), output_, chooseOutput);
 
     generate_ = new QPushButton(QStringLiteral("Генерировать сайт"), page);
     generate_->setObjectName(QStringLiteral("generateSite"));
-    grid->addWidget(generate_, row++, 1);
-    grid->setRowStretch(row, 1);
-    grid->setColumnStretch(1, 1);
+    grid.layout()->addWidget(generate_, grid.takeRow(), 1);
+    grid.layout()->setRowStretch(grid.row(), 1);
+    grid.layout()->setColumnStretch(1, 1);
     connect(generate_, &QPushButton::clicked, this, &SiteGenWindow::generate);
     scroll->setWidget(page);
     return scroll;
@@ -300,13 +294,13 @@ SiteSettings SiteGenWindow::fieldSettings() const {
 }
 
 QString SiteGenWindow::settingsFile() const {
-    return fromPath(main_->data().file("setgen.ini"));
+    return fromPath(host_.data().file("setgen.ini"));
 }
 
 void SiteGenWindow::loadSettings() {
     Settings file;
     if (IoError e = file.load(toPath(settingsFile())); e.failed())
-        main_->messages().error(this, ioErrorText(e.path, e.reason));
+        host_.messages().error(this, ioErrorText(e.path, e.reason));
     settings_.load(file);
     showSettings(settings_);
     move(settings_.left, settings_.top);
@@ -328,12 +322,12 @@ void SiteGenWindow::saveSettings() {
         return;
     settings_.save(file);
     if (IoError e = file.save(path); e.failed())
-        main_->messages().error(this, ioErrorText(e.path, e.reason));
+        host_.messages().error(this, ioErrorText(e.path, e.reason));
 }
 
 void SiteGenWindow::loadTemplates() {
     templates_->clear();
-    for (const std::string& name : templateNames(main_->data().path()))
+    for (const std::string& name : templateNames(host_.data().path()))
         templates_->addItem(fromPath(name));
     templates_->setCurrentIndex(templates_->count() > 0 ? 0 : -1);
 }
@@ -341,7 +335,7 @@ void SiteGenWindow::loadTemplates() {
 QString SiteGenWindow::templatePagePath() const {
     if (templates_->currentIndex() < 0)
         return {};
-    return fromPath(templatesFolder(main_->data().path())) + QLatin1Char('/') +
+    return fromPath(templatesFolder(host_.data().path())) + QLatin1Char('/') +
            templates_->currentText() + QLatin1Char('/') + QLatin1String(kTemplatePage);
 }
 
@@ -373,26 +367,26 @@ void SiteGenWindow::saveTemplate() {
     const QString page = templatePagePath();
     if (page.isEmpty() || !fileExists(toPath(page)))
         return;
-    if (!main_->messages().confirm(this, QStringLiteral("Сохранить?")))
+    if (!host_.messages().confirm(this, QStringLiteral("Сохранить?")))
         return;
     const std::string text = toEngineText(editor_->editor()->toPlainText());
     if (IoError e = writeFileAtomically(toPath(page), text); e.failed())
-        main_->messages().error(this, ioErrorText(e.path, e.reason));
+        host_.messages().error(this, ioErrorText(e.path, e.reason));
 }
 
 void SiteGenWindow::generate() {
     SiteRequest request;
     request.settings = fieldSettings();
     if (templates_->currentIndex() < 0) {
-        main_->messages().warning(this, QStringLiteral("Нет ни одного шаблона в папке ") +
-                                            fromPath(templatesFolder(main_->data().path())));
+        host_.messages().warning(this, QStringLiteral("Нет ни одного шаблона в папке ") +
+                                           fromPath(templatesFolder(host_.data().path())));
         return;
     }
-    request.templateFolder = toPath(fromPath(templatesFolder(main_->data().path())) +
+    request.templateFolder = toPath(fromPath(templatesFolder(host_.data().path())) +
                                     QLatin1Char('/') + templates_->currentText());
     request.keywords = toCp1251(linesOf(keywords_));
     request.emphasis = static_cast<KeywordEmphasis>(emphasis_->currentIndex());
-    request.dataFolder = main_->data().path();
+    request.dataFolder = host_.data().path();
     request.homeFolder = toPath(QDir::homePath());
 
     Random random;
@@ -401,8 +395,8 @@ void SiteGenWindow::generate() {
     generate_->setEnabled(false);
     SiteReport report = generateSite(request, random, &progress);
     if (report.outcome == SiteOutcome::NeedsConfirmation &&
-        main_->messages().confirm(this, QString::fromStdString(report.message) +
-                                            QStringLiteral("\nПродолжить?"))) {
+        host_.messages().confirm(this, QString::fromStdString(report.message) +
+                                           QStringLiteral("\nПродолжить?"))) {
         request.replaceForeignFolder = true;
         report = generateSite(request, random, &progress);
     }
@@ -413,7 +407,7 @@ void SiteGenWindow::generate() {
         resultView()->load(QUrl::fromLocalFile(fromPath(report.indexPage)));
         status_->setText(QStringLiteral("Готово: страниц %1").arg(report.pages));
     } else if (report.outcome != SiteOutcome::NeedsConfirmation) {
-        main_->messages().error(this, QString::fromStdString(report.message));
+        host_.messages().error(this, QString::fromStdString(report.message));
     }
 }
 

@@ -25,7 +25,7 @@ class TemplateEditor;
 class SiteGenWindow : public ServiceWindow {
     Q_OBJECT
   public:
-    explicit SiteGenWindow(MainWindow* window);
+    explicit SiteGenWindow(FeatureHost& host);
 
     void loadSettings() override;
     void saveSettings() override;

@@ -19,10 +19,11 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "engine/engine.h"
 #include "shell/qt/qtext.h"
 #include "ui/bases/basespanel.h"
 #include "ui/bases/stopwordseditor.h"
-#include "ui/mainwindow.h"
+#include "ui/featurehost.h"
 #include "ui/tabs/interfacetab.h"
 #include "ui/tabs/synonymstab.h"
 #include "ui/templatepanel.h"
@@ -81,58 +82,55 @@ bool ctrlIn(Qt::KeyboardModifiers modifiers) {
 
 } // namespace
 
-WordClicks::WordClicks(MainWindow* window, BasesPanel* bases, StopWordsEditor* stopWords)
-    : QObject(window), window_(window), bases_(bases), stopWords_(stopWords) {
-    QTextEdit* text = window->upperText();
+WordClicks::WordClicks(FeatureHost& host, const Widgets& widgets, BasesPanel* bases,
+                       StopWordsEditor* stopWords)
+    : QObject(host.window()), host_(host), w_(widgets), bases_(bases), stopWords_(stopWords) {
+    QTextEdit* text = host.upperText();
     text->viewport()->installEventFilter(this);
     buildContextMenu();
 
-    connect(window->templatePanel()->templateWordButton(), &QPushButton::clicked, this,
+    connect(w_.templatePanel->templateWordButton(), &QPushButton::clicked, this,
             &WordClicks::useTemplateWord);
-    connect(window->synonymWindow(), &QListWidget::itemClicked, this,
-            &WordClicks::replaceWithSynonym);
-    connect(window->wordsWithoutSynonyms(), &QListWidget::itemClicked, this,
-            &WordClicks::pickWordWithoutSynonyms);
-    connect(window->wordsWithSynonyms(), &QListWidget::itemClicked, this,
-            &WordClicks::pickWordWithSynonyms);
-    for (QListWidget* list : {window->wordsWithoutSynonyms(), window->wordsWithSynonyms()}) {
+    connect(w_.synonymWindow, &QListWidget::itemClicked, this, &WordClicks::replaceWithSynonym);
+    connect(w_.wordsWithout, &QListWidget::itemClicked, this, &WordClicks::pickWordWithoutSynonyms);
+    connect(w_.wordsWith, &QListWidget::itemClicked, this, &WordClicks::pickWordWithSynonyms);
+    for (QListWidget* list : {w_.wordsWithout, w_.wordsWith}) {
         // Ctrl+A selects every word, Ctrl+C copies the selected ones.
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->installEventFilter(this);
     }
-    QWebEngineView* page = window->pageView();
-    connect(page, &QWebEngineView::loadStarted, this, [this] { pageLoading_ = true; });
-    connect(page, &QWebEngineView::loadFinished, this, [this] { pageLoading_ = false; });
-    connect(window, &MainWindow::windowsCleared, this, &WordClicks::forgetTemplateWord);
+    connect(w_.page, &QWebEngineView::loadStarted, this, [this] { pageLoading_ = true; });
+    connect(w_.page, &QWebEngineView::loadFinished, this, [this] { pageLoading_ = false; });
+    connect(&host, &FeatureHost::windowsCleared, this, &WordClicks::forgetTemplateWord);
 }
 
 bool WordClicks::panelsOpen() const {
-    const InterfaceTab* i = window_->interfaceTab();
+    const InterfaceTab* i = w_.interface;
     return i->templatePanel->isChecked() || i->synonymPanel->isChecked();
 }
 
 void WordClicks::clickAt(int index, bool ctrlHeld) {
     // Not while a run or a base operation is under way: a lookup now would
     // tokenize into the word table in use.
-    if (!window_->runIdle() || !window_->tabs()->isEnabled())
+    if (!host_.engineIdle() || !host_.window()->isEnabled())
         return;
-    Engine& engine = window_->engine();
+    Engine& engine = host_.engine();
     engine.resetCharacterCount();
     bases_->synonymField()->clear();
-    window_->templatePanel()->synonyms()->clear();
-    window_->synonymWindow()->clear();
+    w_.templatePanel->synonyms()->clear();
+    w_.synonymWindow->clear();
 
-    const PickedWord picked = wordpick::pickAt(window_->upperText()->toPlainText(), index);
+    const PickedWord picked = wordpick::pickAt(host_.upperText()->toPlainText(), index);
     if (picked.isEmpty())
         return;
-    const bool copyToClipboard = window_->interfaceTab()->copyOnClick->isChecked();
+    const bool copyToClipboard = w_.interface->copyOnClick->isChecked();
     if (copyToClipboard || panelsOpen()) {
         selectInText(picked.start, picked.length());
         rememberedStart_ = picked.start + 1;
         rememberedLength_ = picked.length();
     }
 
-    QPushButton* templateWord = window_->templatePanel()->templateWordButton();
+    QPushButton* templateWord = w_.templatePanel->templateWordButton();
     const QString phrase = wordpick::nextCaption(
         templateWord->text(), TemplatePanel::restingCaption(), picked.word, ctrlHeld);
     templateWord->setText(phrase);
@@ -153,12 +151,12 @@ void WordClicks::clickAt(int index, bool ctrlHeld) {
 // The engine's word-editing run: the pass fills the template checklist and
 // the synonym window with the candidates of the phrase.
 void WordClicks::lookUpInEngine(const QString& phrase) {
-    window_->syncEngineOptions();
-    window_->engine().wordEditingRun(toCp1251(phrase));
+    host_.syncEngineOptions();
+    host_.engine().wordEditingRun(toCp1251(phrase));
 }
 
 void WordClicks::selectInText(int start, int length) {
-    QTextEdit* text = window_->upperText();
+    QTextEdit* text = host_.upperText();
     const int end = text->document()->characterCount() - 1;
     if (start < 0 || start + length > end)
         return;
@@ -169,35 +167,35 @@ void WordClicks::selectInText(int start, int length) {
 }
 
 void WordClicks::useTemplateWord() {
-    QListWidget* list = window_->templatePanel()->synonyms();
+    QListWidget* list = w_.templatePanel->synonyms();
     if (list->count() == 0 || rememberedLength_ == 0)
         return;
     QStringList ticked;
     for (int k = 0; k < list->count(); ++k)
         if (list->item(k)->checkState() == Qt::Checked)
             ticked << list->item(k)->text();
-    const SynonymsTab* s = window_->synonymsTab();
+    const SynonymsTab* s = w_.synonyms;
     const wordpick::TemplateMarks marks{s->templateOpen->text(), s->templateSep->text(),
                                         s->templateClose->text()};
-    const QString caption = window_->templatePanel()->templateWordButton()->text();
+    const QString caption = w_.templatePanel->templateWordButton()->text();
     const QString group = wordpick::templateGroup(ticked, caption, marks);
     if (group.isEmpty())
         return; // nothing ticked
 
-    QTextEdit* upper = window_->upperText();
+    QTextEdit* upper = host_.upperText();
     if (caption.contains(QLatin1Char(' '))) {
         // A phrase built by Ctrl-clicks: its first occurrence in the text.
         QString text = upper->toPlainText();
         if (!wordpick::replaceFirst(text, caption, group))
             return;
-        window_->storeUndo();
-        window_->setUpperText(text);
+        host_.storeUndo();
+        host_.setUpperText(text);
     } else {
         // The word picked up last, provided the text still holds it there.
         const int start = rememberedStart_ - 1;
         if (upper->toPlainText().mid(start, rememberedLength_) != caption)
             return;
-        window_->storeUndo();
+        host_.storeUndo();
         selectInText(start, rememberedLength_);
         upper->textCursor().insertText(group);
     }
@@ -205,8 +203,8 @@ void WordClicks::useTemplateWord() {
 }
 
 void WordClicks::forgetTemplateWord() {
-    window_->templatePanel()->synonyms()->clear();
-    window_->templatePanel()->templateWordButton()->setText(TemplatePanel::restingCaption());
+    w_.templatePanel->synonyms()->clear();
+    w_.templatePanel->templateWordButton()->setText(TemplatePanel::restingCaption());
     rememberedStart_ = 0;
     rememberedLength_ = 0;
 }
@@ -214,16 +212,16 @@ void WordClicks::forgetTemplateWord() {
 void WordClicks::replaceWithSynonym(QListWidgetItem* item) {
     if (!item)
         return;
-    window_->storeUndo();
-    QTextCursor cursor = window_->upperText()->textCursor();
+    host_.storeUndo();
+    QTextCursor cursor = host_.upperText()->textCursor();
     if (cursor.hasSelection()) {
         cursor.insertText(item->text());
-        window_->upperText()->setTextCursor(cursor);
+        host_.upperText()->setTextCursor(cursor);
     }
 }
 
 void WordClicks::pickWordWithoutSynonyms(QListWidgetItem* item) {
-    if (!item || !window_->interfaceTab()->copyOnClick->isChecked())
+    if (!item || !w_.interface->copyOnClick->isChecked())
         return;
     bases_->synonymField()->clear();
     QString word = wordpick::leadingWord(item->text());
@@ -252,11 +250,11 @@ void WordClicks::markInPage(const QString& word) {
         return;
     const QString argument =
         QString::fromUtf8(QJsonDocument(QJsonArray{word}).toJson(QJsonDocument::Compact));
-    window_->pageView()->page()->runJavaScript(QString::fromUtf8(kMarkScript).arg(argument));
+    w_.page->page()->runJavaScript(QString::fromUtf8(kMarkScript).arg(argument));
 }
 
 void WordClicks::buildContextMenu() {
-    QTextEdit* text = window_->upperText();
+    QTextEdit* text = host_.upperText();
     contextMenu_ = new QMenu(text);
     cut_ = contextMenu_->addAction(QStringLiteral("Вырезать"), text, &QTextEdit::cut);
     copy_ = contextMenu_->addAction(QStringLiteral("Копировать"), text, &QTextEdit::copy);
@@ -266,8 +264,8 @@ void WordClicks::buildContextMenu() {
     selectAll_ =
         contextMenu_->addAction(QStringLiteral("Выделить все"), text, &QTextEdit::selectAll);
     clear_ = contextMenu_->addAction(QStringLiteral("Очистить окно"), text, [this] {
-        window_->storeUndo();
-        window_->upperText()->clear();
+        host_.storeUndo();
+        host_.upperText()->clear();
     });
     text->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(text, &QWidget::customContextMenuRequested, this, [this, text](const QPoint& pos) {
@@ -278,7 +276,7 @@ void WordClicks::buildContextMenu() {
 
 void WordClicks::updateContextMenu() {
     paste_->setEnabled(!QApplication::clipboard()->text().isEmpty());
-    const bool hasLines = !window_->upperText()->document()->isEmpty();
+    const bool hasLines = !host_.upperText()->document()->isEmpty();
     for (QAction* a : {cut_, copy_, delete_, selectAll_, clear_})
         a->setEnabled(hasLines);
 }
@@ -286,7 +284,7 @@ void WordClicks::updateContextMenu() {
 // The character under a point of the text's viewport: the one left of the
 // nearest gap when the point lies left of that gap.
 int WordClicks::characterAt(const QPoint& viewportPos) const {
-    QTextEdit* text = window_->upperText();
+    QTextEdit* text = host_.upperText();
     const QTextCursor cursor = text->cursorForPosition(viewportPos);
     int index = cursor.position();
     if (index > cursor.block().position() && viewportPos.x() < text->cursorRect(cursor).x())
@@ -316,7 +314,7 @@ bool WordClicks::handleListKey(QListWidget* list, QEvent* event) {
 bool WordClicks::eventFilter(QObject* watched, QEvent* event) {
     if (auto* list = qobject_cast<QListWidget*>(watched))
         return handleListKey(list, event);
-    QWidget* viewport = window_->upperText()->viewport();
+    QWidget* viewport = host_.upperText()->viewport();
     if (watched != viewport)
         return false;
     switch (event->type()) {

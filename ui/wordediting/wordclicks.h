@@ -7,12 +7,16 @@ class QAction;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
+class QWebEngineView;
 
 namespace quorvel {
 
 class BasesPanel;
-class MainWindow;
+class FeatureHost;
+class InterfaceTab;
 class StopWordsEditor;
+class SynonymsTab;
+class TemplatePanel;
 
 // Word editing with the mouse after a run. A click in the upper text picks
 // the word up: it goes into the word fields of the «Базы» and «Стоп-слова»
@@ -28,7 +32,20 @@ class StopWordsEditor;
 class WordClicks : public QObject {
     Q_OBJECT
   public:
-    WordClicks(MainWindow* window, BasesPanel* bases, StopWordsEditor* stopWords);
+    // The widgets the clicks come from and go to besides the upper text.
+    struct Widgets {
+        QWebEngineView* page = nullptr;
+        TemplatePanel* templatePanel = nullptr;
+        QListWidget* synonymWindow = nullptr;
+        QListWidget* wordsWithout = nullptr;
+        QListWidget* wordsWith = nullptr;
+        // «Копировать при клике» and the side-panel switches.
+        const InterfaceTab* interface = nullptr;
+        // The template marks.
+        const SynonymsTab* synonyms = nullptr;
+    };
+    WordClicks(FeatureHost& host, const Widgets& widgets, BasesPanel* bases,
+               StopWordsEditor* stopWords);
 
     // A click on the character at index (0-based) of the upper text.
     void clickAt(int index, bool ctrlHeld);
@@ -66,7 +83,8 @@ class WordClicks : public QObject {
     bool handleListKey(QListWidget* list, QEvent* event);
     int characterAt(const QPoint& viewportPos) const;
 
-    MainWindow* window_;
+    FeatureHost& host_;
+    Widgets w_;
     BasesPanel* bases_;
     StopWordsEditor* stopWords_;
     int rememberedStart_ = 0;
