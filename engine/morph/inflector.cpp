@@ -199,8 +199,7 @@ Tag Inflector::partsOfSpeech(uint32_t lexeme) {
         partsKnown_[lexeme] = true;
         for (size_t f = 0; f < dict_.formCount(lexeme); ++f) {
             const Tag pos = dict_.tag(lexeme, static_cast<uint16_t>(f)) & pos_;
-            parts.bits[0] |= pos.bits[0];
-            parts.bits[1] |= pos.bits[1];
+            parts |= pos;
         }
     }
     return parts;
@@ -333,8 +332,7 @@ void Inflector::keepClosestLexemes(const std::vector<Parse>& sources, std::strin
     Tag sourceParts;
     for (const Parse& s : sources) {
         const Tag pos = dict_.tag(s.lexeme, s.form) & pos_;
-        sourceParts.bits[0] |= pos.bits[0];
-        sourceParts.bits[1] |= pos.bits[1];
+        sourceParts |= pos;
     }
     auto added = [&](uint32_t lexeme) {
         const std::string lemma = dict_.lemma(lexeme);
@@ -397,11 +395,8 @@ Tag Inflector::singularNounGenders(std::string_view word) {
     Tag genders;
     for (const Parse& p : parsesOf(word)) {
         const Tag t = dict_.tag(p.lexeme, p.form);
-        if (t.has(noun_) && t.has(singular_)) {
-            const Tag g = t & genders_;
-            genders.bits[0] |= g.bits[0];
-            genders.bits[1] |= g.bits[1];
-        }
+        if (t.has(noun_) && t.has(singular_))
+            genders |= t & genders_;
     }
     return genders;
 }

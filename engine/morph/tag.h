@@ -15,6 +15,12 @@ struct Tag {
     Tag operator&(const Tag& mask) const {
         return {{bits[0] & mask.bits[0], bits[1] & mask.bits[1]}};
     }
+    // Adds the grammemes of other.
+    Tag& operator|=(const Tag& other) {
+        bits[0] |= other.bits[0];
+        bits[1] |= other.bits[1];
+        return *this;
+    }
     bool empty() const { return bits[0] == 0 && bits[1] == 0; }
     bool operator==(const Tag&) const = default;
 };
