@@ -13,6 +13,12 @@
   make_bench_data.py text OUT WORDS
       The first WORDS words of the fortunes-ru prose (files in name order,
       repeated as often as needed), in UTF-8.
+
+  make_bench_data.py tagged OUT WORDS
+      The same text with markup around about one word in twenty-two: HTML
+      tags of the default tag list (some nested, some with attributes), links
+      and forum links "[url=…]…[/url]"; the same fragment recurs as it does in
+      real pages.
 """
 import glob
 import os
@@ -59,7 +65,7 @@ def fortunes_lines():
     return lines
 
 
-def make_text(out_path, words):
+def plain_text(words):
     source = fortunes_lines()
     text, count = [], 0
     while True:
@@ -67,11 +73,38 @@ def make_text(out_path, words):
             found = list(WORD.finditer(line))
             if count + len(found) >= words:
                 text.append(line[:found[words - count - 1].end()] + "\n")
-                with open(out_path, "w", encoding="utf-8") as out:
-                    out.write("".join(text))
-                return
+                return "".join(text)
             count += len(found)
             text.append(line)
+
+
+def make_text(out_path, words):
+    with open(out_path, "w", encoding="utf-8") as out:
+        out.write(plain_text(words))
+
+
+def make_tagged(out_path, words):
+    rnd = XorShift(7)
+    wraps = [
+        lambda w: f"<b>{w}</b>",
+        lambda w: f"<i>{w}</i>",
+        lambda w: f"<strong>{w}</strong>",
+        lambda w: f"<B><I>{w}</I></B>",
+        lambda w: f'<a href="http://example.ru/p{rnd.below(300)}.html">{w}</a>',
+        lambda w: f'<span class="s{rnd.below(5)}">{w}</span>',
+        lambda w: f"<li>{w}</li>",
+        lambda w: f"<h2>{w}</h2>",
+        lambda w: f'<font color="#{rnd.below(4096):03x}">{w}</font>',
+        lambda w: f"[url=http://example.ru/{rnd.below(100)}]{w}[/url]",
+    ]
+
+    def wrap(match):
+        if rnd.below(1000) >= 46:
+            return match.group(0)
+        return wraps[rnd.below(len(wraps))](match.group(0))
+
+    with open(out_path, "w", encoding="utf-8") as out:
+        out.write(WORD.sub(wrap, plain_text(words)))
 
 
 def make_base(sin_path, pairs, out_path, seed):
@@ -117,6 +150,8 @@ def main():
         make_base(args[1], int(args[2]), args[3], int(args[4]) if len(args) == 5 else 1)
     elif len(args) == 3 and args[0] == "text":
         make_text(args[1], int(args[2]))
+    elif len(args) == 3 and args[0] == "tagged":
+        make_tagged(args[1], int(args[2]))
     else:
         sys.exit(__doc__)
 

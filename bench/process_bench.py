@@ -9,6 +9,8 @@ built by make_bench_data.py (500,000 and 5,000,000 pairs):
   page N     `page` of the first N words of fortunes-ru (10k, 100k, 1M)
              against the 500,000-pair base; words/s through the pass is N
              over the CPU time beyond that of a one-word page on that base
+  tagged     `page` of a tagged 100k-word text (make_bench_data.py tagged,
+             about 4,600 tags) with tag protection off and `--protect list`
   template N `template` of the same texts, written to a file; words/s as
              for the page, over a one-word template
   batch N    `batch --out DIR` of the same texts (one file each); words/s
@@ -33,6 +35,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 MAKE = os.path.join(HERE, "make_bench_data.py")
 WORDS = (10_000, 100_000, 1_000_000)
+TAGGED_WORDS = 100_000
 PAIRS = (500_000, 5_000_000)
 
 
@@ -63,6 +66,9 @@ def prepare(inputs, data):
         target = os.path.join(inputs, f"text{n}.txt")
         if not os.path.exists(target):
             subprocess.run([sys.executable, MAKE, "text", target, str(n)], check=True)
+    tagged = os.path.join(inputs, f"tagged{TAGGED_WORDS}.txt")
+    if not os.path.exists(tagged):
+        subprocess.run([sys.executable, MAKE, "tagged", tagged, str(TAGGED_WORDS)], check=True)
     with open(os.path.join(inputs, "word.txt"), "w", encoding="utf-8") as f:
         f.write("привет\n")
     for p in PAIRS:
@@ -125,6 +131,10 @@ def main():
             os.remove(out)
             rate = n / max(figure[0] - empty[0], 1e-3)
             report(f"page {n} words", figure, f"page {size:.0f} MB  pass {rate:,.0f} words/s")
+        tagged = os.path.join(inputs, f"tagged{TAGGED_WORDS}.txt")
+        for mode in ("off", "list"):
+            figure = run(cli, page + ["--protect", mode, tagged], runs)
+            report(f"page tagged {TAGGED_WORDS // 1000}k {mode}", figure)
 
         for command in ("template", "batch"):
             out_dir = os.path.join(work, "batch-out")

@@ -1,5 +1,8 @@
 #include "engine/tagprotection.h"
 
+#include <utility>
+
+#include "engine/tagprotector.h"
 #include "engine/text/cp1251.h"
 #include "engine/text/search.h"
 
@@ -14,8 +17,11 @@ namespace {
 // rounds are capped at the text's length: a closing pattern that a
 // placeholder itself could contain would otherwise replace its own
 // placeholder forever.
-void protectPair(std::string& text, const std::string& opening, const std::string& closing,
-                 ProtectedFragments& fragments) {
+//
+// This loop rescans and rewrites the whole text for every fragment; it is
+// kept for the patterns and texts TagProtector cannot take.
+void protectPairByRescanning(std::string& text, const std::string& opening,
+                             const std::string& closing, ProtectedFragments& fragments) {
     for (size_t round = 0, rounds = text.size() + 1; round < rounds; ++round) {
         const size_t open = posl(opening, text);
         const size_t close = posl(closing, text);
@@ -60,15 +66,29 @@ std::string closingPatternFor(const std::string& opening) {
 
 void protectTags(std::string& text, const TagProtectionSettings& settings,
                  ProtectedFragments& fragments) {
+    std::vector<std::pair<std::string, std::string>> pairs;
     if (settings.fromList) {
-        fragments.clear();
         for (const std::string& tag : settings.listTags)
-            protectPair(text, "<" + tag, "</" + tag + ">", fragments);
+            pairs.emplace_back("<" + tag, "</" + tag + ">");
     } else if (settings.ownTags && !settings.ownLines.empty()) {
-        fragments.clear();
         for (const std::string& line : settings.ownLines)
-            protectPair(text, line, closingPatternFor(line), fragments);
+            pairs.emplace_back(line, closingPatternFor(line));
+    } else {
+        return;
     }
+    fragments.clear();
+    size_t done = 0;
+    const auto suits = [&pairs](size_t i) {
+        return TagProtector::suitsPatterns(pairs[i].first, pairs[i].second);
+    };
+    if (!pairs.empty() && suits(0) && TagProtector::suitsText(text)) {
+        TagProtector protector(std::move(text), fragments);
+        for (; done < pairs.size() && suits(done); ++done)
+            protector.protectPair(pairs[done].first, pairs[done].second);
+        text = protector.text();
+    }
+    for (; done < pairs.size(); ++done)
+        protectPairByRescanning(text, pairs[done].first, pairs[done].second, fragments);
 }
 
 std::string ProtectedFragments::placeholder(size_t k) {
@@ -77,8 +97,115 @@ std::string ProtectedFragments::placeholder(size_t k) {
 }
 
 void ProtectedFragments::restoreInto(std::string& text) const {
+    const PlaceholderShape shape = PlaceholderShape::make();
+    if (fragments_.empty() || text.find(shape.opening[0]) == std::string::npos)
+        return;
+    if (!restoresInOnePass(shape)) {
+        for (size_t k = fragments_.size(); k >= 1; --k)
+            replaceAll(text, placeholder(k), fragments_[k - 1]);
+        return;
+    }
+    // Fragment k holds placeholders of earlier fragments only, so each is
+    // written out with those below its own number put back in turn.
+    struct Pending {
+        std::string_view text;
+        size_t at;
+        size_t below; // the placeholders numbered up to this are put back
+    };
+    std::string out;
+    out.reserve(text.size());
+    std::vector<Pending> pending{{text, 0, fragments_.size()}};
+    while (!pending.empty()) {
+        Pending& top = pending.back();
+        const size_t lead = top.text.find(shape.opening[0], top.at);
+        out.append(top.text.substr(top.at, lead - top.at));
+        if (lead == std::string_view::npos) {
+            pending.pop_back();
+            continue;
+        }
+        size_t length = 0;
+        const size_t k = shape.numberAt(top.text, lead, length);
+        if (k == 0 || k > top.below) {
+            out += top.text[lead];
+            top.at = lead + 1;
+            continue;
+        }
+        top.at = lead + length;
+        pending.push_back({fragments_[k - 1], 0, k - 1});
+    }
+    text = std::move(out);
+}
+
+void ProtectedFragments::restoreSpelledInto(
+    std::string& text, const std::function<std::string(const std::string&)>& spell) const {
+    ProtectedFragments spelled;
+    bool placeholdersKept = true;
+    for (size_t k = 1; k <= fragments_.size(); ++k) {
+        placeholdersKept = placeholdersKept && spell(placeholder(k)) == placeholder(k);
+        spelled.add(spell(fragments_[k - 1]));
+    }
+    if (placeholdersKept) {
+        spelled.restoreInto(text);
+        return;
+    }
     for (size_t k = fragments_.size(); k >= 1; --k)
-        replaceAll(text, placeholder(k), fragments_[k - 1]);
+        replaceAll(text, spell(placeholder(k)), spelled[k]);
+}
+
+bool ProtectedFragments::restoresInOnePass(const PlaceholderShape& shape) const {
+    for (const std::string& fragment : fragments_)
+        if (shape.mayEndOne(fragment) || shape.mayBeginOne(fragment))
+            return false;
+    return true;
+}
+
+PlaceholderShape PlaceholderShape::make() {
+    // Every digit once, in order: 1234567890 has them all.
+    const std::string sample = ProtectedFragments::placeholder(1234567890);
+    PlaceholderShape shape;
+    shape.opening = sample.substr(0, 2);
+    shape.digits = sample.substr(11, 1) + sample.substr(2, 9);
+    shape.end = sample.back();
+    return shape;
+}
+
+size_t PlaceholderShape::numberAt(std::string_view text, size_t at, size_t& length) const {
+    if (text.substr(at, opening.size()) != opening)
+        return 0;
+    constexpr size_t kMostDigits = 19;
+    size_t i = at + opening.size(), number = 0;
+    const size_t first = i;
+    for (; i < text.size() && i - first < kMostDigits && isDigit(text[i]); ++i)
+        number = number * 10 + digits.find(text[i]);
+    // Numbers are written without leading zeros.
+    if (i == first || i >= text.size() || text[i] != end || text[first] == digits[0])
+        return 0;
+    length = i + 1 - at;
+    return number;
+}
+
+bool PlaceholderShape::mayEndOne(std::string_view text) const {
+    size_t i = 0;
+    if (i < text.size() && text[i] == opening[1])
+        ++i;
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    return i == text.size() || text[i] == end;
+}
+
+bool PlaceholderShape::mayBeginOne(std::string_view text) const {
+    const size_t lead = text.rfind(opening[0]);
+    if (lead == std::string_view::npos)
+        return false;
+    std::string_view rest = text.substr(lead + 1);
+    if (rest.empty())
+        return true;
+    if (rest[0] != opening[1])
+        return false;
+    for (char c : rest.substr(1))
+        if (!isDigit(c))
+            return false;
+    return true;
 }
 
 } // namespace quorvel

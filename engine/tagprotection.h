@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvel {
@@ -15,6 +17,25 @@ struct TagProtectionSettings {
 
     static std::vector<std::string> defaultListTags();
     static std::vector<std::string> defaultOwnLines();
+};
+
+// What placeholders are made of: two opening bytes, the signs that write
+// the digits 0-9 of the number, and an end sign.
+struct PlaceholderShape {
+    std::string opening;
+    std::string digits;
+    char end = 0;
+
+    static PlaceholderShape make();
+    std::string allBytes() const { return opening + digits + end; }
+    bool isDigit(char c) const { return digits.find(c) != std::string::npos; }
+    // The number of the placeholder that starts at text[at], with its
+    // length; 0 when none starts there.
+    size_t numberAt(std::string_view text, size_t at, size_t& length) const;
+    // True when text could end a placeholder begun before it.
+    bool mayEndOne(std::string_view text) const;
+    // True when text could begin a placeholder ended after it.
+    bool mayBeginOne(std::string_view text) const;
 };
 
 // The protected fragments: fragment k is the markup that placeholder(k)
@@ -35,8 +56,16 @@ class ProtectedFragments {
     // Puts every fragment back in place of its placeholder, the later ones
     // first: a fragment may hold the placeholders of earlier ones.
     void restoreInto(std::string& text) const;
+    // The same with placeholders and fragments both as spell writes them
+    // (escaped for a template, say).
+    void restoreSpelledInto(std::string& text,
+                            const std::function<std::string(const std::string&)>& spell) const;
 
   private:
+    // True when no fragment put in place can make a placeholder together
+    // with the bytes beside it, so one pass puts them all back.
+    bool restoresInOnePass(const PlaceholderShape& shape) const;
+
     std::vector<std::string> fragments_;
 };
 

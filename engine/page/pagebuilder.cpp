@@ -272,10 +272,8 @@ void PageBuilder::restoreProtectedMarkup(size_t start) {
         return;
     std::string built = body_.substr(start);
     if (isTemplate()) {
-        // The placeholders went through the escaping like all text; the
-        // later fragments first, as they may hold the earlier ones.
-        for (size_t k = fragments.count(); k >= 1; --k)
-            replaceAll(built, literal(ProtectedFragments::placeholder(k)), literal(fragments[k]));
+        // The placeholders went through the escaping like all text.
+        fragments.restoreSpelledInto(built, [this](const std::string& s) { return literal(s); });
     } else if (!isPage()) {
         fragments.restoreInto(built);
     } else {

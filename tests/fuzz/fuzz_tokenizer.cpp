@@ -1,6 +1,7 @@
 // The tokenizer with tag protection: the first byte picks the run target and
-// the protection, the rest is the text. Protected markup comes back exactly,
-// and the tokens put together give the text back.
+// the protection, the rest is the text. Markup is hidden exactly as the plain
+// rescanning loop hides it and comes back exactly, and the tokens put
+// together give the text back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "engine/text/textdecoding.h"
 #include "engine/tokenizer.h"
 #include "engine/wordtable.h"
+#include "tests/support/tagprotectionreference.h"
 
 using namespace quorvel;
 
@@ -30,11 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     protection.ownLines = TagProtectionSettings::defaultOwnLines();
     if (choice & 4)
         protection.ownLines.push_back("x]"); // closes with a part of itself
+    if (choice & 0x20)                       // a line of any bytes: the text's first ones
+        protection.ownLines.push_back(text.substr(0, 1 + (choice >> 6)));
     ProtectedFragments fragments;
     protectTags(text, protection, fragments);
     std::string restored = text;
     fragments.restoreInto(restored);
     if (restored != original)
+        std::abort();
+    const auto reference = test::ReferenceProtection::of(original, protection);
+    if (test::ReferenceProtection::fromEngine(original, protection) != reference)
         std::abort();
 
     static const RunTarget targets[] = {RunTarget::Page, RunTarget::Template,
