@@ -1,9 +1,10 @@
 // The main use in the real window, headless: paste a long Russian text,
 // press «Запуск», wait for the page, press «Готово». Reports press → page
 // shown, «Готово» → result and the longest gap between ticks of a 5 ms
-// timer (the time the window could not react). Targets on two cores: under
-// 2 s each for 10,000 words, under 20 s each for 100,000 words, no gap over
-// 200 ms.
+// timer (the time the window could not react), from the press until the
+// page answers and from «Готово» until the window has settled. Targets on
+// two cores: under 2 s each for 10,000 words, under 20 s each for 100,000
+// words, no gap over 200 ms.
 //
 // usage: bench_window [--words N]...   (default: 10000 and 100000)
 
@@ -37,6 +38,7 @@ namespace {
 
 constexpr int kTickMs = 5;
 constexpr qint64 kPageTimeoutMs = 300000;
+constexpr int kSettleMs = 1500;
 
 // Messages are counted, never shown: a modal box would stop the bench.
 class CountingMessages : public UserMessages {
@@ -92,6 +94,14 @@ void writeBase(const std::string& dataFolder, const std::string& text) {
                         "[nastroyki]\r\nbaza=bench.txt\r\npokaz1=0\r\navto=0\r\n");
 }
 
+// Lets the event loop run for a while: the editor lays a long text out in
+// steps on a timer after it is set.
+void settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // Lets the event loop run (without spinning) until done() or the time-out.
 template <typename Done> void waitUntil(Done done) {
     QEventLoop loop;
@@ -133,7 +143,7 @@ Figures measure(size_t words) {
     w->show();
     QApplication::clipboard()->setText(fromCp1251(text));
     w->pasteAll();
-    QApplication::processEvents();
+    settle(kSettleMs);
 
     Figures f;
     GapMeter gaps;
@@ -156,6 +166,8 @@ Figures measure(size_t words) {
     toolBarAction(*w, QStringLiteral("Готово"))->trigger();
     QApplication::processEvents();
     f.doneMs = clock.elapsed();
+    // Whatever the editor leaves for later counts too.
+    settle(kSettleMs);
     f.doneGapMs = gaps.stop();
     f.resultChars = w->upperText()->toPlainText().size();
     delete w;

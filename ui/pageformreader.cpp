@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "shell/qt/qtext.h"
+#include "ui/offthread.h"
 
 namespace quorvel {
 namespace {
@@ -47,6 +48,31 @@ const char* const kReadFormScript = R"JS(
 })()
 )JS";
 
+// The answer turned into elements; runs off the window's thread.
+std::optional<std::vector<PageElement>> parseAnswer(const QString& answer,
+                                                    const UnbuiltSlice& unbuilt) {
+    const QJsonArray items = QJsonDocument::fromJson(answer.toUtf8()).array();
+    std::vector<PageElement> elements;
+    elements.reserve(static_cast<size_t>(items.size()));
+    for (const QJsonValue& v : items) {
+        if (v.isDouble()) {
+            const auto slice = unbuilt ? unbuilt(static_cast<size_t>(v.toInteger())) : std::nullopt;
+            if (!slice)
+                return std::nullopt;
+            elements.insert(elements.end(), slice->begin(), slice->end());
+            continue;
+        }
+        const QJsonArray item = v.toArray();
+        PageElement e;
+        e.name = toCp1251(item.at(0).toString());
+        e.value = toCarriedText(item.at(1).toString());
+        e.isList = !item.at(2).isNull();
+        e.sourceChoice = toCarriedText(item.at(2).toString());
+        elements.push_back(std::move(e));
+    }
+    return elements;
+}
+
 } // namespace
 
 std::optional<std::vector<PageElement>> readPageForm(QWebEnginePage* page,
@@ -73,27 +99,8 @@ std::optional<std::vector<PageElement>> readPageForm(QWebEnginePage* page,
     const QVariant answer = pending->answer;
     if (!pending->answered || answer.isNull() || !answer.isValid())
         return std::nullopt;
-
-    const QJsonArray items = QJsonDocument::fromJson(answer.toString().toUtf8()).array();
-    std::vector<PageElement> elements;
-    elements.reserve(static_cast<size_t>(items.size()));
-    for (const QJsonValue& v : items) {
-        if (v.isDouble()) {
-            const auto slice = unbuilt ? unbuilt(static_cast<size_t>(v.toInteger())) : std::nullopt;
-            if (!slice)
-                return std::nullopt;
-            elements.insert(elements.end(), slice->begin(), slice->end());
-            continue;
-        }
-        const QJsonArray item = v.toArray();
-        PageElement e;
-        e.name = toCp1251(item.at(0).toString());
-        e.value = toCarriedText(item.at(1).toString());
-        e.isList = !item.at(2).isNull();
-        e.sourceChoice = toCarriedText(item.at(2).toString());
-        elements.push_back(std::move(e));
-    }
-    return elements;
+    // A long page's answer takes the window's thread too long to read.
+    return runOffThread([text = answer.toString(), unbuilt] { return parseAnswer(text, unbuilt); });
 }
 
 } // namespace quorvel

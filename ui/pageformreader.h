@@ -18,7 +18,8 @@ namespace quorvel {
 // converted to Windows-1251.
 // A page shown in slices (see ProcessingPageView) answers with the number
 // of each slice it never built; unbuilt gives that slice's elements, or
-// nothing to fail the reading.
+// nothing to fail the reading; it runs on a worker thread, which reads
+// the answer while the window's events go on.
 using UnbuiltSlice = std::function<std::optional<std::vector<PageElement>>(size_t slice)>;
 std::optional<std::vector<PageElement>> readPageForm(QWebEnginePage* page,
                                                      const UnbuiltSlice& unbuilt = {});

@@ -76,9 +76,6 @@ class BrowserUiTest : public QObject, protected test::WindowFixture {
         QTRY_COMPARE_WITH_TIMEOUT(w->pageView()->url(), url, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!w->pageView()->title().isEmpty(), 30000);
     }
-    QUrl processingPage() const {
-        return QUrl::fromLocalFile(path(QStringLiteral("data/temp.html")));
-    }
     void writeSettings(const QString& lines) {
         writeCp1251(QStringLiteral("data/set.ini"),
                     QStringLiteral("[nastroyki]\r\npokaz1=0\r\n") + lines);
@@ -140,7 +137,7 @@ class BrowserUiTest : public QObject, protected test::WindowFixture {
         QCOMPARE(messages_.questions.size(), 1);
         QVERIFY(messages_.questions[0].contains(QStringLiteral("«Готово»")));
         QTest::qWait(200);
-        QCOMPARE(w->pageView()->url(), processingPage());
+        QVERIFY(w->processing()->showsProcessingPage(w->pageView()->url()));
         QCOMPARE(w->processing()->browserMode(), BrowserMode::ProcessingPage);
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("data/url.txt"))));
 
@@ -158,7 +155,7 @@ class BrowserUiTest : public QObject, protected test::WindowFixture {
         bar(w)->back->click();
         QTRY_COMPARE_WITH_TIMEOUT(w->processing()->browserMode(), BrowserMode::ProcessingPage,
                                   30000);
-        QCOMPARE(w->pageView()->url(), processingPage());
+        QVERIFY(w->processing()->showsProcessingPage(w->pageView()->url()));
         QCOMPARE(messages_.questions.size(), 2);
         QTRY_VERIFY(bar(w)->forward->isEnabled());
 

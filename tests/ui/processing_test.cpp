@@ -201,6 +201,24 @@ class ProcessingTest : public QObject, protected test::WindowFixture {
         delete w;
     }
 
+    // «Выход» confirmed while «Готово» works: the window closes once the
+    // text is in.
+    void closingWaitsForDone() {
+        MainWindow* w = open();
+        w->setUpperText(QStringLiteral("Красивые дома."));
+        w->processing()->runProcessing();
+        QTRY_COMPARE_WITH_TIMEOUT(w->processing()->browserMode(), BrowserMode::ProcessingPage,
+                                  30000);
+        runScript(w->pageView()->page(),
+                  QStringLiteral("document.querySelector('select').selectedIndex=0"));
+        const QPointer<MainWindow> window(w);
+        QTimer::singleShot(0, w, &MainWindow::confirmClose);
+        w->processing()->assembleResultText();
+        QVERIFY(window);
+        QCOMPARE(w->upperText()->toPlainText(), QStringLiteral("Прекрасные дома."));
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 10000);
+    }
+
     void windowAndCommandLineAgree() {
         const QString text =
             QStringLiteral("Красивые дома \"стоят\" рядом.\nДом за домом, красивые.");

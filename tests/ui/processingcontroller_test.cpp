@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWebEngineView>
 #include <QtTest>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "ui/processing/processingcontroller.h"
 #include "ui/tabs/synonymstab.h"
 #include "ui/templatepanel.h"
+#include "ui/theme.h"
 
 using namespace quorvel;
 
@@ -93,6 +95,7 @@ class PressDuringRun : public EngineHost {
     }
 };
 
+// Short enough that a browser guessing its encoding takes it for another.
 const QString kText = QStringLiteral("Красивые дома стоят.");
 
 } // namespace
@@ -138,6 +141,47 @@ class ProcessingControllerTest : public QObject {
         h.engine().setHost(nullptr);
     }
 
+    // The run and «Готово» let the window's events through while they work:
+    // a press that comes meanwhile never starts a command on top of them,
+    // and they hold the engine, so that closing the window waits for them.
+    void pressesWhileTheCommandsWork_data() {
+        QTest::addColumn<QString>("working");
+        QTest::newRow("run: Стоп, then Запуск") << "run";
+        QTest::newRow("Готово: Готово, then Запуск") << "done";
+    }
+    void pressesWhileTheCommandsWork() {
+        QFETCH(QString, working);
+        TestHost& h = *host_;
+        const bool run = working == QLatin1String("run");
+        if (!run) {
+            h.processing->runProcessing();
+            QTRY_COMPARE_WITH_TIMEOUT(h.processing->browserMode(), BrowserMode::ProcessingPage,
+                                      30000);
+        }
+        bool heldEngine = false;
+        // Runs at the first turn of the event loop, which is inside the command.
+        QTimer::singleShot(0, h.processing, [&h, &heldEngine, run] {
+            heldEngine = !h.engineIdle();
+            if (run)
+                h.processing->runProcessing(); // «Стоп»
+            else
+                h.processing->assembleResultText();
+            h.processing->runProcessing();
+        });
+        if (run)
+            h.processing->runProcessing();
+        else
+            h.processing->assembleResultText();
+
+        QVERIFY(heldEngine);
+        QVERIFY(h.engineIdle());
+        QCOMPARE(h.captions.count(QStringLiteral("идет обработка")), 1);
+        QCOMPARE(h.undoPoints, run ? 0 : 1);
+        QCOMPARE(h.upperText()->toPlainText(), kText);
+        QVERIFY(h.page().find(toCp1251(QStringLiteral("дома"))) != std::string::npos);
+        QCOMPARE(h.processing->runAction()->text(), QStringLiteral("Запуск"));
+    }
+
     // While a feature window holds the engine the commands leave the text,
     // the page and the caption alone; so does «Готово» while the browser
     // shows a web page of the user's.
@@ -176,6 +220,8 @@ class ProcessingControllerTest : public QObject {
 int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // The browser guesses the page's encoding with the language in mind.
+    applyApplicationLook(app);
     ProcessingControllerTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -4,12 +4,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -27,6 +31,7 @@
 #include "shell/mainsettings.h"
 #include "shell/qt/qtext.h"
 #include "ui/featurehost.h"
+#include "ui/offthread.h"
 #include "ui/tabs/synonymstab.h"
 #include "ui/templatepanel.h"
 
@@ -34,6 +39,21 @@ namespace quorvel {
 namespace {
 
 const QColor kCream(255, 251, 240);
+// Small enough that the window reacts between slices of the underlining:
+// the editor lays out the text up to each slice's end.
+constexpr qint64 kUnderlineSliceMs = 20;
+constexpr size_t kUnderlineSliceChars = 16384;
+
+// The result as the editor shows it, and the places of the changed words.
+struct EditorText {
+    QString text;
+    std::vector<TextRange> replaced;
+};
+
+EditorText editorText(const AssemblyResult& result) {
+    const std::string text = withLf(result.text);
+    return {fromCp1251(text), wholeWordRanges(text, result.replacedWords)};
+}
 
 QIcon standardIcon(const FeatureHost& host, QStyle::StandardPixmap which) {
     return host.window()->style()->standardIcon(which);
@@ -59,10 +79,15 @@ ProcessingController::ProcessingController(FeatureHost& host, const Widgets& wid
     bindTemplatePanel();
 
     w_.page->settings()->setDefaultTextEncoding(QStringLiteral("windows-1251"));
-    connect(w_.page, &QWebEngineView::loadFinished, this, [this](bool) {
-        if (showsProcessingPage(w_.page->url()))
-            browserMode_ = BrowserMode::ProcessingPage;
-    });
+    // A finished load is told apart by its own address: the view's may
+    // already be that of a load asked for after it.
+    connect(w_.page->page(), &QWebEnginePage::loadingChanged, this,
+            [this](const QWebEngineLoadingInfo& load) {
+                if (load.status() != QWebEngineLoadingInfo::LoadStartedStatus &&
+                    load.status() != QWebEngineLoadingInfo::LoadStoppedStatus &&
+                    showsProcessingPage(load.url()))
+                    browserMode_ = BrowserMode::ProcessingPage;
+            });
 }
 
 QUrl ProcessingController::pageFileUrl() const {
@@ -123,6 +148,8 @@ QString ProcessingController::statText(Stat which) const {
 
 void ProcessingController::runProcessing() {
     Engine& engine = host_.engine();
+    if (assembling_)
+        return; // «Готово» reads the word table a run would rebuild
     if (busy_) {
         // A second press stops the run in progress at its next token.
         engine.requestAbort();
@@ -132,7 +159,9 @@ void ProcessingController::runProcessing() {
         return;
     }
     if (!host_.engineIdle())
-        return; // a feature window is using the engine
+        return; // a feature window is using the engine, or a stopped run winds down
+    // Until it returns: the run lets events through while it works.
+    const QScopedValueRollback<bool> running(running_, true);
     emit timersPaused(true);
     browserMode_ = BrowserMode::BuildingPage;
     const QString text = host_.upperText()->toPlainText();
@@ -165,16 +194,15 @@ void ProcessingController::runProcessing() {
     host_.setStatusCaption(QStringLiteral("идет подготовка к обработке"));
     host_.setStatusCaption(QStringLiteral("идет обработка"));
 
-    const PageRunResult run =
+    PageRunResult run =
         engine.processingRun(toEngineText(text), havePrevious ? &previous : nullptr);
     if (run.error.failed())
         host_.showIoError(run.error);
-    if (IoError e = engine.writePageFile(run.page); e.failed()) {
+    browserMode_ = BrowserMode::BuildingPage;
+    if (IoError e = pageView_.show(QString::fromStdString(host_.data().file("temp.html")),
+                                   std::move(run.page));
+        e.failed())
         host_.showIoError(e);
-    } else {
-        browserMode_ = BrowserMode::BuildingPage;
-        pageView_.show(QString::fromStdString(host_.data().file("temp.html")));
-    }
 
     if (run.aborted) {
         host_.setStatusCaption(QStringLiteral("обработка прервана пользователем!"));
@@ -205,7 +233,10 @@ void ProcessingController::assembleResultText() {
     if (browserMode_ == BrowserMode::WebPage)
         return; // the browser shows a web page, not the processing page
     if (!host_.engineIdle())
-        return; // the run in progress still writes the word table
+        return; // a run still writes the word table, or «Готово» is under way
+    // Until it returns: the reading, the underlining and the uniqueness let
+    // events through while they work.
+    const QScopedValueRollback<bool> assembling(assembling_, true);
     const auto elements = pageView_.readForm();
     QTextEdit* upper = host_.upperText();
     if (!elements) {
@@ -217,7 +248,7 @@ void ProcessingController::assembleResultText() {
         return;
     }
     host_.storeUndo();
-    const std::string before = toEngineText(upper->toPlainText());
+    const QString before = upper->toPlainText();
     host_.setStatusCaption(QStringLiteral("идет замена синонимов"));
 
     Engine& engine = host_.engine();
@@ -233,12 +264,13 @@ void ProcessingController::assembleResultText() {
 
     // The new text replaces the old one without its styles; then the
     // changed words are underlined, found in one pass over the text.
-    const std::string editorText = withLf(result.text);
-    const QString text = fromCp1251(editorText);
-    host_.setUpperText(text);
-    QApplication::clipboard()->setText(text);
-    underlineRanges(wholeWordRanges(editorText, result.replacedWords));
-    const double unique = shingleUniqueness(result.text, before);
+    QFuture<double> uniqueness = startOffThread(
+        [after = result.text, before] { return shingleUniqueness(after, toEngineText(before)); });
+    const EditorText shown = runOffThread([&result] { return editorText(result); });
+    host_.setUpperText(shown.text);
+    QApplication::clipboard()->setText(shown.text);
+    underlineRanges(shown.replaced);
+    const double unique = waitLettingEventsThrough(uniqueness);
     w_.synonyms->uniqueness->setText(QString::number(unique, 'f', 1) + QStringLiteral("%"));
     host_.setStatusCaption(QStringLiteral("текст обработан и скопирован в буфер обмена"));
     engine.host().setProgress(0);
@@ -265,23 +297,45 @@ void ProcessingController::rememberChoices(const std::vector<std::string>& lines
 }
 
 // Positions in the editor are those of its plain text: one per character,
-// one per line break.
+// one per line break. The words are underlined a slice at a time with the
+// window's events let through between slices; an edit of the text meanwhile
+// moves the words, and the underlining stops there.
 void ProcessingController::underlineRanges(const std::vector<TextRange>& ranges) {
     QTextCharFormat underline;
     underline.setFontUnderline(true);
     QTextDocument* document = host_.upperText()->document();
-    QTextCursor cursor(document);
     const size_t end = static_cast<size_t>(document->characterCount() - 1);
-    // One edit block: the editor lays the text out once, not per word.
-    cursor.beginEditBlock();
-    for (const TextRange& r : ranges) {
-        if (r.start + r.length > end)
-            break;
-        cursor.setPosition(static_cast<int>(r.start));
-        cursor.setPosition(static_cast<int>(r.start + r.length), QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(underline);
+    bool ownEdit = false, edited = false;
+    const QMetaObject::Connection watch =
+        connect(document, &QTextDocument::contentsChange, this,
+                [&](int, int, int) { edited = edited || !ownEdit; });
+    QTextCursor cursor(document);
+    QElapsedTimer slice;
+    for (size_t k = 0; k < ranges.size() && !edited;) {
+        slice.start();
+        const size_t sliceEnd = ranges[k].start + kUnderlineSliceChars;
+        ownEdit = true;
+        // One edit block per slice: the editor lays the text out once, not
+        // per word.
+        cursor.beginEditBlock();
+        for (; k < ranges.size() && ranges[k].start < sliceEnd &&
+               !slice.hasExpired(kUnderlineSliceMs);
+             ++k) {
+            const TextRange& r = ranges[k];
+            if (r.start + r.length > end) {
+                k = ranges.size();
+                break;
+            }
+            cursor.setPosition(static_cast<int>(r.start));
+            cursor.setPosition(static_cast<int>(r.start + r.length), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(underline);
+        }
+        cursor.endEditBlock();
+        ownEdit = false;
+        if (k < ranges.size())
+            QCoreApplication::processEvents();
     }
-    cursor.endEditBlock();
+    disconnect(watch);
 }
 
 void ProcessingController::runTemplate() {

@@ -43,8 +43,9 @@ class ProcessingController : public QObject {
     QAction* doneAction() const { return doneAction_; }
     QAction* templateAction() const { return templateAction_; }
 
-    // A run or the template command owns the engine's word table.
-    bool busy() const { return busy_; }
+    // A run, «Готово» or the template command owns the engine's word table
+    // until it returns.
+    bool busy() const { return busy_ || running_ || assembling_; }
     BrowserMode browserMode() const { return browserMode_; }
     // The user opened a web page in the browser.
     void webPageOpened() { browserMode_ = BrowserMode::WebPage; }
@@ -81,7 +82,9 @@ class ProcessingController : public QObject {
     QAction* runAction_;
     QAction* doneAction_;
     QAction* templateAction_;
-    bool busy_ = false;
+    bool busy_ = false; // «Стоп» is shown, or the template command works
+    bool running_ = false;
+    bool assembling_ = false;
     BrowserMode browserMode_ = BrowserMode::Empty;
 };
 
