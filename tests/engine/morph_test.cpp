@@ -20,10 +20,10 @@ using quorvel::test::EngineKit;
 
 namespace {
 
-std::string fixtureTable() {
+std::string fixtureTable(bool indexed = true) {
     std::string text;
     readFile(std::string(TEST_DATA_DIR) + "/morph_fixture.txt", text);
-    return test::morphTableFromText(text);
+    return test::morphTableFromText(text, indexed);
 }
 
 // The fixture dictionary mapped from a scratch folder, with an inflector.
@@ -31,8 +31,9 @@ struct FixtureDictionary {
     test::TempDir dir;
     MorphDictionary dict;
     Inflector inflector{dict};
-    FixtureDictionary() {
-        dir.writeBytes("morph.bin", fixtureTable());
+    // Without indexed, the table is of the older kind without a form index.
+    explicit FixtureDictionary(bool indexed = true) {
+        dir.writeBytes("morph.bin", fixtureTable(indexed));
         const IoError e = dict.load(dir.file("morph.bin"));
         EXPECT_FALSE(e.failed()) << e.reason;
     }
@@ -84,10 +85,9 @@ TEST(MorphDictionary, ReadsReadingsLemmasAndForms) {
     EXPECT_FALSE(broken.isKnown(cp("дом")));
 }
 
-// Every spelling of the table is found with all its readings, whatever its
-// first letters; a spelling the table lacks has none.
-TEST(MorphDictionary, FindsEveryFormAndNothingElse) {
-    FixtureDictionary f;
+namespace {
+
+void findsEveryFormAndNothingElse(FixtureDictionary& f) {
     std::string text;
     readFile(std::string(TEST_DATA_DIR) + "/morph_fixture.txt", text);
     std::map<std::string, size_t> readings; // folded spelling, Windows-1251
@@ -108,6 +108,19 @@ TEST(MorphDictionary, FindsEveryFormAndNothingElse) {
         EXPECT_EQ(f.dict.isKnown(word), readings.count(word) == 1) << absent;
         f.dict.parses(word, parses);
         EXPECT_EQ(parses.size(), readings.count(word) ? readings[word] : 0) << absent;
+    }
+}
+
+} // namespace
+
+// Every spelling of the table is found with all its readings, whatever its
+// first letters, through the form index or in an older table without one;
+// a spelling the table lacks has none.
+TEST(MorphDictionary, FindsEveryFormAndNothingElse) {
+    for (const bool indexed : {true, false}) {
+        SCOPED_TRACE(indexed ? "indexed table" : "older table");
+        FixtureDictionary f(indexed);
+        findsEveryFormAndNothingElse(f);
     }
 }
 
@@ -180,8 +193,9 @@ TEST(Inflector, WholeWordCandidatesTakeTheSourceForm) {
             << c.source << " / " << c.candidate;
 }
 
-TEST(Inflector, StemCandidatesBecomeRealForms) {
-    FixtureDictionary f;
+namespace {
+
+void stemCandidatesBecomeRealForms(FixtureDictionary& f) {
     EXPECT_EQ(f.stem("широкие", "поместительн", "поместительние"), Words{"поместительные"});
     EXPECT_EQ(f.stem("широкого", "поместительн", "поместительного"), Words{"поместительного"});
     EXPECT_EQ(f.stem("делали", "исполня", "исполняли"), Words{"исполняли"});
@@ -193,6 +207,16 @@ TEST(Inflector, StemCandidatesBecomeRealForms) {
     // the word with that form's ending, not for the closer perfective.
     EXPECT_EQ(f.stem("притягивает", "привлек", "привлекать"), Words{"привлекает"});
     EXPECT_EQ(f.stem("притягивает", "привлек", "привлекет"), Words{});
+}
+
+} // namespace
+
+TEST(Inflector, StemCandidatesBecomeRealForms) {
+    for (const bool indexed : {true, false}) {
+        SCOPED_TRACE(indexed ? "indexed table" : "older table");
+        FixtureDictionary f(indexed);
+        stemCandidatesBecomeRealForms(f);
+    }
 }
 
 // Nothing is offered that the dictionary does not know or cannot put into
