@@ -286,36 +286,36 @@ const MorphDictionary::Range& MorphDictionary::prefixRange(std::string_view key)
     return range;
 }
 
-// When fewer forms start with the stem than there are endings, reading
-// them in order costs less than looking up each ending.
 void MorphDictionary::stemForms(std::string_view stem, std::span<const std::string_view> endings,
                                 size_t window, std::vector<std::pair<size_t, Parse>>& out) const {
     if (!loaded() || stem.empty())
         return;
     const std::string key = folded(stem);
-    const size_t start = lowerBound(key);
-    if (start == formCount_ || compareForm(start, key, true) != 0)
-        return; // no form starts with the stem
-    const size_t end = std::min(formCount_ - start, window) + start;
-    const size_t scanEnd = std::min(end, start + endings.size());
-    const size_t blockEnd = prefixBound(start, scanEnd, key, true);
-    if (blockEnd < scanEnd || scanEnd == end) {
-        std::string text;
-        for (size_t i = start; i < blockEnd; ++i) {
-            formTextTo(formLexemes_[i], formIndices_[i], text);
-            const std::string rest = folded(std::string_view(text).substr(key.size()));
-            if (std::binary_search(endings.begin(), endings.end(), std::string_view(rest)))
-                out.emplace_back(i, Parse{formLexemes_[i], formIndices_[i]});
-        }
-        return;
-    }
-    std::string word;
+    // The index slots are asked for all at once, so that the lookups wait
+    // for memory together rather than one after the other.
+    std::vector<std::string> words;
+    words.reserve(endings.size());
     for (std::string_view ending : endings) {
-        word.assign(key);
-        word += ending;
-        for (size_t i = firstForm(word); i < formCount_ && i < end; i = nextReading(i, word))
-            out.emplace_back(i, Parse{formLexemes_[i], formIndices_[i]});
+        words.emplace_back(key).append(ending);
+        if (formSlots_)
+            __builtin_prefetch(&formSlots_[formKeyHash(words.back()) & slotMask_]);
     }
+    const size_t first = out.size();
+    size_t last = 0;
+    for (const std::string& word : words)
+        for (size_t i = firstForm(word); i < formCount_; i = nextReading(i, word)) {
+            out.emplace_back(i, Parse{formLexemes_[i], formIndices_[i]});
+            last = std::max(last, i);
+        }
+    // Every form found is in the window unless window forms or more that
+    // start with the stem come before the last one: then the window is
+    // found by searching.
+    if (out.size() == first || last < window || compareForm(last - window, key, true) < 0)
+        return;
+    const size_t end = lowerBound(key) + window;
+    out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                             [&](const std::pair<size_t, Parse>& f) { return f.first >= end; }),
+              out.end());
 }
 
 size_t MorphDictionary::lowerBound(std::string_view key) const {

@@ -70,10 +70,10 @@ class MorphDictionary {
     // The dictionary form: the first form of the lexeme.
     std::string lemma(uint32_t lexeme) const { return formText(lexeme, 0); }
 
-    // The readings of the forms spelled stem plus one of endings (sorted;
-    // the empty ending may be among them) that are among the first window
-    // forms starting with stem in spelling order («ё» read as «е»), each
-    // with its place in that order; appended to out in no set order.
+    // The readings of the forms spelled stem plus one of endings (the empty
+    // one may be among them) that are among the first window forms starting
+    // with stem in spelling order («ё» read as «е»), each with its place in
+    // that order; appended to out in no set order.
     void stemForms(std::string_view stem, std::span<const std::string_view> endings, size_t window,
                    std::vector<std::pair<size_t, Parse>>& out) const;
 
