@@ -237,18 +237,21 @@ int Inflector::casePriority(const Tag& reading) const {
     return c.empty() ? -1 : static_cast<int>(caseOrder_.size());
 }
 
+void Inflector::readingsOf(std::string_view word, std::vector<Parse>& out) {
+    // Abbreviations, initials and proper names are never a word's reading
+    // here: they would turn «в» into «век» and «свободу» into a patronymic.
+    prepare();
+    dict_.parses(word, out);
+    std::erase_if(
+        out, [&](const Parse& p) { return !(dict_.tag(p.lexeme, p.form) & notWords_).empty(); });
+}
+
 const Inflector::WordFacts& Inflector::factsOf(std::string_view word) {
     if (const WordFacts* known = facts_.find(word))
         return *known;
     bound(facts_);
     WordFacts& facts = facts_.tryEmplace(word).first;
-    // Abbreviations, initials and proper names are never a word's reading
-    // here: they would turn «в» into «век» and «свободу» into a patronymic.
-    prepare();
-    dict_.parses(word, facts.parses);
-    std::erase_if(facts.parses, [&](const Parse& p) {
-        return !(dict_.tag(p.lexeme, p.form) & notWords_).empty();
-    });
+    readingsOf(word, facts.parses);
     bool verb = false;
     for (const Parse& p : facts.parses) {
         const Tag t = dict_.tag(p.lexeme, p.form);
@@ -320,7 +323,8 @@ const std::vector<uint32_t>& Inflector::candidateLexemes(std::string_view candid
         return *known;
     bound(candidates_);
     std::vector<uint32_t>& lexemes = candidates_.tryEmplace(candidate).first;
-    const std::vector<Parse>& parses = parsesOf(candidate);
+    std::vector<Parse>& parses = scratch_;
+    readingsOf(candidate, parses);
     const bool isLemma = std::any_of(parses.begin(), parses.end(), [&](const Parse& p) {
         return dict_.formIs(p.lexeme, 0, candidate);
     });
@@ -336,7 +340,8 @@ const std::vector<uint32_t>& Inflector::formLexemes(std::string_view word) {
         return *known;
     bound(formLexemes_);
     std::vector<uint32_t>& lexemes = formLexemes_.tryEmplace(word).first;
-    for (const Parse& p : parsesOf(word))
+    readingsOf(word, scratch_);
+    for (const Parse& p : scratch_)
         if (std::find(lexemes.begin(), lexemes.end(), p.lexeme) == lexemes.end())
             lexemes.push_back(p.lexeme);
     return lexemes;

@@ -124,6 +124,8 @@ class Inflector {
     const std::vector<uint32_t>& candidateLexemes(std::string_view candidate);
     // The lexemes holding the word as a form.
     const std::vector<uint32_t>& formLexemes(std::string_view word);
+    // The word's readings, without abbreviations and names (not cached).
+    void readingsOf(std::string_view word, std::vector<Parse>& out);
     const WordFacts& factsOf(std::string_view word);
     const std::vector<Parse>& parsesOf(std::string_view word) { return factsOf(word).parses; }
 
