@@ -54,6 +54,15 @@ struct FixtureDictionary {
 
 using Words = std::vector<std::string>;
 
+// Runs check on the table with its form index and on an older one without.
+void onBothTables(void (*check)(FixtureDictionary&)) {
+    for (const bool indexed : {true, false}) {
+        SCOPED_TRACE(indexed ? "indexed table" : "older table");
+        FixtureDictionary f(indexed);
+        check(f);
+    }
+}
+
 } // namespace
 
 TEST(MorphDictionary, ReadsReadingsLemmasAndForms) {
@@ -117,11 +126,7 @@ void findsEveryFormAndNothingElse(FixtureDictionary& f) {
 // first letters, through the form index or in an older table without one;
 // a spelling the table lacks has none.
 TEST(MorphDictionary, FindsEveryFormAndNothingElse) {
-    for (const bool indexed : {true, false}) {
-        SCOPED_TRACE(indexed ? "indexed table" : "older table");
-        FixtureDictionary f(indexed);
-        findsEveryFormAndNothingElse(f);
-    }
+    onBothTables(findsEveryFormAndNothingElse);
 }
 
 // A whole-word synonym takes the case and number of a noun, the gender,
@@ -212,11 +217,7 @@ void stemCandidatesBecomeRealForms(FixtureDictionary& f) {
 } // namespace
 
 TEST(Inflector, StemCandidatesBecomeRealForms) {
-    for (const bool indexed : {true, false}) {
-        SCOPED_TRACE(indexed ? "indexed table" : "older table");
-        FixtureDictionary f(indexed);
-        stemCandidatesBecomeRealForms(f);
-    }
+    onBothTables(stemCandidatesBecomeRealForms);
 }
 
 // Nothing is offered that the dictionary does not know or cannot put into
