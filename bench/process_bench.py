@@ -11,6 +11,9 @@ built by make_bench_data.py (500,000 and 5,000,000 pairs):
              over the CPU time beyond that of a one-word page on that base
   tagged     `page` of a tagged 100k-word text (make_bench_data.py tagged,
              about 4,600 tags) with tag protection off and `--protect list`
+  options    `page` of 100k words with the default data and with the
+             500,000-pair base, «Только настоящие словоформы» and «Не
+             заменять служебные слова» off, then on
   template N `template` of the same texts, written to a file; words/s as
              for the page, over a one-word template
   batch N    `batch --out DIR` of the same texts (one file each); words/s
@@ -135,6 +138,20 @@ def main():
         for mode in ("off", "list"):
             figure = run(cli, page + ["--protect", mode, tagged], runs)
             report(f"page tagged {TAGGED_WORDS // 1000}k {mode}", figure)
+
+        # «Только настоящие словоформы» and «Не заменять служебные слова»
+        # on against off, on the default data and on the 500,000-pair base
+        # (the options on should cost at most 1.3x the time).
+        n = WORDS[1]
+        for name, args in (("default data", ["--data", data, "--seed", "1", "page"]),
+                           (f"{PAIRS[0]} pairs", page)):
+            figures = []
+            for on in (0, 1):
+                options = ["--set", f"slovoformy={on}", "--set", f"sluzhebnye={on}"]
+                figures.append(run(cli, args[:-1] + options + ["page", text(n)], runs))
+            report(f"options off {name}", figures[0])
+            report(f"options on {name}", figures[1],
+                   f"{figures[1][0] / figures[0][0]:.2f}x the time off")
 
         for command in ("template", "batch"):
             out_dir = os.path.join(work, "batch-out")

@@ -23,7 +23,7 @@ const [pkg, tableOut, formsOut, spelledIn] = process.argv.slice(2);
 const Az = require(path.resolve(pkg, 'dist', 'az.js'));
 const dicts = path.resolve(pkg, 'dicts');
 
-const MAGIC = 'QVMORPH2';
+const MAGIC = 'QVMORPH3';
 const YO = 0xb8, YE = 0xe5; // «ё» and «е» in Windows-1251
 
 // Unicode text to a Windows-1251 "binary" string (one char per byte).
@@ -63,6 +63,40 @@ function lower(s) {
         else out += s[i];
     }
     return out;
+}
+
+// The hash of a folded key, as engine/morph/formhash.h computes it.
+function keyHash(s) {
+    let h = 0x811c9dc5;
+    for (let i = 0; i < s.length; i++) {
+        const c = s.charCodeAt(i);
+        h ^= c === YO ? YE : c;
+        h = Math.imul(h, 0x01000193);
+    }
+    h ^= h >>> 16;
+    h = Math.imul(h, 0x85ebca6b);
+    h ^= h >>> 13;
+    h = Math.imul(h, 0xc2b2ae35);
+    h ^= h >>> 16;
+    return h >>> 0;
+}
+
+// The form index: for every folded spelling, its first form in spelling
+// order + 1 in the low indexBits bits and the top bits of its hash above
+// them, in a power-of-two table at most three quarters full, placed by
+// linear probing from the hash's low bits.
+function formIndex(firstForms, hashes, count, formCount) {
+    const indexBits = 32 - Math.clz32(formCount + 1);
+    let size = 8;
+    while (size * 3 < count * 4) size *= 2;
+    const slots = new Uint32Array(size);
+    const check = indexBits === 32 ? 0 : ~((1 << indexBits) - 1) >>> 0;
+    for (let i = 0; i < count; i++) {
+        let s = hashes[i] & (size - 1);
+        while (slots[s] !== 0) s = (s + 1) & (size - 1);
+        slots[s] = ((hashes[i] & check) | (firstForms[i] + 1)) >>> 0;
+    }
+    return { slots, indexBits };
 }
 
 // The folded key a form is sorted and looked up by: «ё» read as «е».
@@ -180,7 +214,7 @@ async function main() {
         ['spelledStarts', spelledIn ? lexemeStems.length * 4 : 0],
         ['spelledBits', spelledBytes],
     ];
-    const headerSize = 8 + 4 * 12;
+    const headerSize = 8 + 4 * 14;
     let offset = align(headerSize);
     const at = {};
     for (const [name, size] of sections) {
@@ -236,13 +270,23 @@ async function main() {
             }
     }
 
-    // Forms sorted by their folded spelling, byte order.
+    // Forms sorted by their folded spelling, byte order; the first form of
+    // each spelling goes into the index.
     const forms = new Set();
+    const firstForms = new Uint32Array(formCount);
+    const hashes = new Uint32Array(formCount);
+    let spellings = 0;
+    let previous = null;
     let k = 0;
     for (const bucket of [...buckets.keys()].sort((a, b) => a - b)) {
         const list = buckets.get(bucket);
         list.sort((a, b) => (a[0] < b[0] ? -1 : a[0] > b[0] ? 1 : a[1] - b[1] || a[2] - b[2]));
         for (const [folded, lexeme, form, word] of list) {
+            if (folded !== previous) {
+                firstForms[spellings] = k;
+                hashes[spellings++] = keyHash(folded);
+                previous = folded;
+            }
             out.writeUInt32LE(lexeme, at.formLexemes + k * 4);
             out.writeUInt16LE(form, at.formIndices + k * 2);
             k++;
@@ -251,11 +295,16 @@ async function main() {
         }
         buckets.delete(bucket);
     }
-    fs.writeFileSync(tableOut, out);
+    // The index is the last section, after the aligned end of the others.
+    const { slots, indexBits } = formIndex(firstForms, hashes, spellings, formCount);
+    out.writeUInt32LE(slots.length, 8 + 4 * 12);
+    out.writeUInt32LE(indexBits, 8 + 4 * 13);
+    const table = Buffer.concat([out, Buffer.from(slots.buffer, slots.byteOffset, slots.byteLength)]);
+    fs.writeFileSync(tableOut, table);
     const lines = [...forms].sort();
     fs.writeFileSync(formsOut, Buffer.from(lines.join('\r\n') + '\r\n', 'latin1'));
     console.log(`${lexemeStems.length} lexemes, ${formCount} forms, ${forms.size} spellings, ` +
-                `${(out.length / 1048576).toFixed(1)} MB`);
+                `${(table.length / 1048576).toFixed(1)} MB`);
 }
 
 main().catch((e) => {

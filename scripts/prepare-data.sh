@@ -96,7 +96,7 @@ for raw in sys.stdin.buffer:
 # The table marks the forms Hunspell knows too (its unmunch expansion, and
 # the other forms Hunspell accepts when asked): the pass offers only those.
 AZ_VERSION=0.2.3
-TABLE_VERSION=3
+TABLE_VERSION=4
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/quorvel/az-$AZ_VERSION-table$TABLE_VERSION"
 table_stamp="az-$AZ_VERSION-table$TABLE_VERSION"
 morph_table() {
@@ -113,7 +113,17 @@ morph_table() {
         fi
         mkdir -p "$cache"
         if [ ! -s "$cache/az-$AZ_VERSION.tgz" ]; then
-            (cd "$work" && npm pack --silent "az@$AZ_VERSION" >/dev/null)
+            # The folder of an older table may hold the package already.
+            local older
+            for older in "$(dirname "$cache")"/az-$AZ_VERSION-table*/az-$AZ_VERSION.tgz; do
+                if [ -s "$older" ]; then
+                    cp "$older" "$work/az-$AZ_VERSION.tgz"
+                    break
+                fi
+            done
+            if [ ! -s "$work/az-$AZ_VERSION.tgz" ]; then
+                (cd "$work" && npm pack --silent "az@$AZ_VERSION" >/dev/null)
+            fi
             mv "$work/az-$AZ_VERSION.tgz" "$cache/az-$AZ_VERSION.tgz"
         fi
         mkdir -p "$work/az"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <unordered_set>
 
 #include "engine/lists/endings.h"
 
@@ -15,17 +14,25 @@ constexpr size_t kCacheLimit = 2000000;
 // A stem scan looks at this many forms at most, and keeps this many lexemes.
 constexpr int kStemScanLimit = 4000;
 constexpr size_t kStemLexemeLimit = 12;
-constexpr size_t kLongestEnding = 5; // of the ending table
 
 // A reflexive verb form ends in «-ся» or «-сь» (Windows-1251).
 bool endsReflexive(std::string_view word) {
     return word.ends_with("\xF1\xFF") || word.ends_with("\xF1\xFC");
 }
 
-void addOnce(std::vector<std::string>& out, std::string s) {
-    if (std::find(out.begin(), out.end(), s) == out.end())
-        out.push_back(std::move(s));
+// Appends s unless it is among out's entries from first on.
+void addOnce(std::vector<std::string>& out, size_t first, std::string_view s) {
+    if (std::find(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), s) == out.end())
+        out.emplace_back(s);
 }
+
+void fold(std::string& s) {
+    std::replace(s.begin(), s.end(), '\xB8', '\xE5'); // «ё» as «е»
+}
+
+// A form's fit for a source reading: kUnknown until worked out, kUnfit, or
+// kFit plus its penalty.
+constexpr uint8_t kUnknown = 0, kUnfit = 1, kFit = 2;
 
 template <typename Map> void bound(Map& map) {
     if (map.size() > kCacheLimit)
@@ -39,9 +46,12 @@ Inflector::Inflector(const MorphDictionary& dictionary) : dict_(dictionary) {}
 void Inflector::reset() {
     ready_ = false;
     stems_.clear();
-    parses_.clear();
+    candidates_.clear();
+    formLexemes_.clear();
+    facts_.clear();
     parts_.clear();
     partsKnown_.clear();
+    fits_.clear();
 }
 
 // Grammeme groups by the names the dictionary gives them.
@@ -104,6 +114,10 @@ void Inflector::prepare() {
     for (int g = 0; g < n; ++g)
         if (cases_.has(g))
             topCase_[static_cast<size_t>(g)] = top(g);
+    parts_.assign(dict_.paradigmCount(), Tag{});
+    partsKnown_.assign(dict_.paradigmCount(), false);
+    // Tag numbers past the last stand for the empty tag.
+    fits_.assign(2 * (dict_.tagCount() + 1), {});
 }
 
 bool Inflector::agrees(const Tag& s, const Tag& t, bool nounGenderFree) const {
@@ -136,22 +150,37 @@ bool Inflector::agrees(const Tag& s, const Tag& t, bool nounGenderFree) const {
            s.has(commonGender_) || t.has(commonGender_);
 }
 
-int Inflector::bestForm(const Tag& source, uint32_t lexeme, bool nounGenderFree) const {
+uint8_t Inflector::fit(uint16_t sourceTagId, uint16_t formTagId, bool nounGenderFree) const {
+    const Tag source = dict_.tagById(sourceTagId), t = dict_.tagById(formTagId);
+    if (!agrees(source, t, nounGenderFree))
+        return kUnfit;
+    // Archaic, colloquial or distorted words only stand for such words.
+    const Tag style = t & style_;
+    if (!style.empty() && (source & style_) != style)
+        return kUnfit;
+    int penalty = (source & cases_) == (t & cases_) ? 0 : 1;
+    const Tag marks = t & variants_;
+    if (!marks.empty() && (source & variants_) != marks)
+        penalty += 2;
+    return static_cast<uint8_t>(kFit + penalty);
+}
+
+int Inflector::bestForm(uint16_t sourceTagId, uint32_t lexeme, bool nounGenderFree) {
+    const size_t tags = dict_.tagCount();
+    sourceTagId = static_cast<uint16_t>(std::min<size_t>(sourceTagId, tags));
+    std::vector<uint8_t>& fits = fits_[2 * size_t{sourceTagId} + (nounGenderFree ? 1 : 0)];
+    if (fits.empty())
+        fits.assign(tags + 1, kUnknown);
     int best = -1, bestPenalty = 1 << 30;
-    const size_t n = dict_.formCount(lexeme);
-    for (size_t f = 0; f < n; ++f) {
-        const Tag t = dict_.tag(lexeme, static_cast<uint16_t>(f));
-        if (!agrees(source, t, nounGenderFree) ||
-            !dict_.isSpelled(lexeme, static_cast<uint16_t>(f)))
+    const std::span<const uint16_t> formTags = dict_.formTags(lexeme);
+    for (size_t f = 0; f < formTags.size(); ++f) {
+        const size_t id = std::min<size_t>(formTags[f], tags);
+        uint8_t& fitness = fits[id];
+        if (fitness == kUnknown)
+            fitness = fit(sourceTagId, static_cast<uint16_t>(id), nounGenderFree);
+        if (fitness == kUnfit || !dict_.isSpelled(lexeme, static_cast<uint16_t>(f)))
             continue;
-        // Archaic, colloquial or distorted words only stand for such words.
-        const Tag style = t & style_;
-        if (!style.empty() && (source & style_) != style)
-            continue;
-        int penalty = (source & cases_) == (t & cases_) ? 0 : 1;
-        const Tag marks = t & variants_;
-        if (!marks.empty() && (source & variants_) != marks)
-            penalty += 2;
+        const int penalty = fitness - kFit;
         if (penalty < bestPenalty) {
             best = static_cast<int>(f);
             bestPenalty = penalty;
@@ -168,39 +197,34 @@ int Inflector::bestForm(const Tag& source, uint32_t lexeme, bool nounGenderFree)
 // an accusative). When that reading has no agreeing form, the lexeme gives
 // nothing, rather than a form for a rarer reading («человек» as a genitive
 // plural).
-void Inflector::inflectInto(const std::vector<Parse>& sources, const std::vector<uint32_t>& lexemes,
+void Inflector::inflectInto(const Source& source, const std::vector<uint32_t>& lexemes,
                             bool nounGenderFree, std::vector<std::string>& out) {
-    std::vector<Tag> readings;
-    for (const Parse& s : sources)
-        readings.push_back(dict_.tag(s.lexeme, s.form));
-    std::stable_sort(readings.begin(), readings.end(),
-                     [&](const Tag& a, const Tag& b) { return casePriority(a) < casePriority(b); });
+    const size_t first = out.size();
     for (uint32_t lexeme : lexemes) {
         const Tag parts = partsOfSpeech(lexeme);
-        for (const Tag& reading : readings) {
-            if ((reading & parts).empty())
+        for (const Source::Reading& reading : source.readings_) {
+            if ((reading.tag & parts).empty())
                 continue;
-            const int f = bestForm(reading, lexeme, nounGenderFree);
-            if (f >= 0)
-                addOnce(out,
-                        MorphDictionary::folded(dict_.formText(lexeme, static_cast<uint16_t>(f))));
+            const int f = bestForm(reading.tagId, lexeme, nounGenderFree);
+            if (f >= 0) {
+                dict_.formTextTo(lexeme, static_cast<uint16_t>(f), text_);
+                fold(text_);
+                addOnce(out, first, text_);
+            }
             break;
         }
     }
 }
 
 Tag Inflector::partsOfSpeech(uint32_t lexeme) {
-    if (lexeme >= parts_.size()) {
-        parts_.resize(size_t{lexeme} + 1);
-        partsKnown_.resize(size_t{lexeme} + 1);
-    }
-    Tag& parts = parts_[lexeme];
-    if (!partsKnown_[lexeme]) {
-        partsKnown_[lexeme] = true;
-        for (size_t f = 0; f < dict_.formCount(lexeme); ++f) {
-            const Tag pos = dict_.tag(lexeme, static_cast<uint16_t>(f)) & pos_;
-            parts |= pos;
-        }
+    const uint16_t paradigm = dict_.paradigmOf(lexeme);
+    if (paradigm >= parts_.size())
+        return {};
+    Tag& parts = parts_[paradigm];
+    if (!partsKnown_[paradigm]) {
+        partsKnown_[paradigm] = true;
+        for (uint16_t id : dict_.formTags(lexeme))
+            parts |= dict_.tagById(id) & pos_;
     }
     return parts;
 }
@@ -213,66 +237,119 @@ int Inflector::casePriority(const Tag& reading) const {
     return c.empty() ? -1 : static_cast<int>(caseOrder_.size());
 }
 
-const std::vector<Parse>& Inflector::parsesOf(std::string_view word) {
-    if (const std::vector<Parse>* known = parses_.find(word))
-        return *known;
-    bound(parses_);
-    std::vector<Parse>& parses = parses_.tryEmplace(word).first;
+void Inflector::readingsOf(std::string_view word, std::vector<Parse>& out) {
     // Abbreviations, initials and proper names are never a word's reading
     // here: they would turn «в» into «век» and «свободу» into a patronymic.
     prepare();
-    dict_.parses(word, parses);
+    dict_.parses(word, out);
     std::erase_if(
-        parses, [&](const Parse& p) { return !(dict_.tag(p.lexeme, p.form) & notWords_).empty(); });
-    return parses;
+        out, [&](const Parse& p) { return !(dict_.tag(p.lexeme, p.form) & notWords_).empty(); });
+}
+
+const Inflector::WordFacts& Inflector::factsOf(std::string_view word) {
+    if (const WordFacts* known = facts_.find(word))
+        return *known;
+    bound(facts_);
+    WordFacts& facts = facts_.tryEmplace(word).first;
+    readingsOf(word, facts.parses);
+    bool verb = false;
+    for (const Parse& p : facts.parses) {
+        const Tag t = dict_.tag(p.lexeme, p.form);
+        if (t.has(noun_) && t.has(singular_))
+            facts.singularNounGenders |= t & genders_;
+        if (!t.has(noun_))
+            facts.otherTags |= t;
+        // «было», «может», «значит» are particles or conjunctions too, but
+        // mostly verbs. Other content readings are rarer than the function
+        // one («кому» is seldom a lump, «уже» seldom narrower).
+        verb = verb || !(t & finiteVerb_).empty();
+        facts.function = facts.function || !(t & function_).empty() || t.has(apro_);
+    }
+    facts.function = facts.function && !verb;
+    return facts;
+}
+
+void Inflector::readSource(std::string_view source, std::string_view sourceLemma, Source& out) {
+    prepare();
+    out.readings_.clear();
+    out.parts_ = {};
+    out.lemmaGiven_ = !sourceLemma.empty();
+    bool isLemma = false;
+    for (const Parse& p : parsesOf(source)) {
+        if (!sourceLemma.empty() && !dict_.formIs(p.lexeme, 0, sourceLemma))
+            continue;
+        const uint16_t id = dict_.formTags(p.lexeme)[p.form];
+        out.readings_.push_back({dict_.tagById(id), id});
+        out.parts_ |= out.readings_.back().tag & pos_;
+        isLemma = isLemma || dict_.formIs(p.lexeme, 0, source);
+    }
+    out.isLemma_ = out.readings_.empty() || isLemma;
+    std::stable_sort(out.readings_.begin(), out.readings_.end(),
+                     [&](const Source::Reading& a, const Source::Reading& b) {
+                         return casePriority(a.tag) < casePriority(b.tag);
+                     });
 }
 
 std::vector<std::string> Inflector::inflectWord(std::string_view source, std::string_view candidate,
                                                 std::string_view sourceLemma, bool nounGenderFree) {
-    prepare();
     std::vector<std::string> out;
-    std::vector<Parse> sources = parsesOf(source);
-    if (!sourceLemma.empty()) {
-        const std::string lemma = MorphDictionary::folded(sourceLemma);
-        std::erase_if(sources, [&](const Parse& p) {
-            return MorphDictionary::folded(dict_.lemma(p.lexeme)) != lemma;
-        });
-    }
-    // A phrase is taken as it stands, and only for a word in its dictionary
-    // form: the phrases of the bases are written in that form.
-    if (candidate.find(' ') != std::string_view::npos) {
-        const std::string word = MorphDictionary::folded(source);
-        const bool sourceIsLemma =
-            sourceLemma.empty() &&
-            (sources.empty() || std::any_of(sources.begin(), sources.end(), [&](const Parse& p) {
-                 return MorphDictionary::folded(dict_.lemma(p.lexeme)) == word;
-             }));
-        if (sourceIsLemma && allKnown(candidate))
-            out.emplace_back(candidate);
-        return out;
-    }
-    if (sources.empty()) {
-        if (sourceLemma.empty() && dict_.isSpelledWord(candidate))
-            out.push_back(MorphDictionary::folded(candidate));
-        return out;
-    }
-    // The bases write their words in the dictionary form: a candidate that
-    // is the dictionary form of some lexeme stands for those lexemes only
-    // («век» is the century, not the genitive plural of «веко»).
-    const std::string asLemma = MorphDictionary::folded(candidate);
-    const std::vector<Parse>& parses = parsesOf(candidate);
-    const bool isLemma = std::any_of(parses.begin(), parses.end(), [&](const Parse& p) {
-        return MorphDictionary::folded(dict_.lemma(p.lexeme)) == asLemma;
-    });
-    std::vector<uint32_t> lexemes;
-    for (const Parse& p : parses)
-        if ((!isLemma || MorphDictionary::folded(dict_.lemma(p.lexeme)) == asLemma) &&
-            std::find(lexemes.begin(), lexemes.end(), p.lexeme) == lexemes.end())
-            lexemes.push_back(p.lexeme);
-    inflectInto(sources, lexemes, nounGenderFree, out);
+    readSource(source, sourceLemma, source_);
+    inflectWord(source_, candidate, nounGenderFree, out);
     return out;
 }
 
+void Inflector::inflectWord(const Source& source, std::string_view candidate, bool nounGenderFree,
+                            std::vector<std::string>& out) {
+    // A phrase is taken as it stands, and only for a word in its dictionary
+    // form: the phrases of the bases are written in that form.
+    if (candidate.find(' ') != std::string_view::npos) {
+        if (!source.lemmaGiven_ && source.isLemma_ && allKnown(candidate))
+            out.emplace_back(candidate);
+        return;
+    }
+    if (!source.known()) {
+        if (!source.lemmaGiven_ && dict_.isSpelledWord(candidate))
+            out.push_back(MorphDictionary::folded(candidate));
+        return;
+    }
+    inflectInto(source, candidateLexemes(candidate), nounGenderFree, out);
+}
+
+// The bases write their words in the dictionary form: a candidate that is
+// the dictionary form of some lexeme stands for those lexemes only («век»
+// is the century, not the genitive plural of «веко»).
+const std::vector<uint32_t>& Inflector::candidateLexemes(std::string_view candidate) {
+    if (const std::vector<uint32_t>* known = candidates_.find(candidate))
+        return *known;
+    bound(candidates_);
+    std::vector<uint32_t>& lexemes = candidates_.tryEmplace(candidate).first;
+    std::vector<Parse>& parses = scratch_;
+    readingsOf(candidate, parses);
+    const bool isLemma = std::any_of(parses.begin(), parses.end(), [&](const Parse& p) {
+        return dict_.formIs(p.lexeme, 0, candidate);
+    });
+    for (const Parse& p : parses)
+        if ((!isLemma || dict_.formIs(p.lexeme, 0, candidate)) &&
+            std::find(lexemes.begin(), lexemes.end(), p.lexeme) == lexemes.end())
+            lexemes.push_back(p.lexeme);
+    return lexemes;
+}
+
+const std::vector<uint32_t>& Inflector::formLexemes(std::string_view word) {
+    if (const std::vector<uint32_t>* known = formLexemes_.find(word))
+        return *known;
+    bound(formLexemes_);
+    std::vector<uint32_t>& lexemes = formLexemes_.tryEmplace(word).first;
+    readingsOf(word, scratch_);
+    for (const Parse& p : scratch_)
+        if (std::find(lexemes.begin(), lexemes.end(), p.lexeme) == lexemes.end())
+            lexemes.push_back(p.lexeme);
+    return lexemes;
+}
+
+// The forms that are the stem plus a table ending (or the stem alone), in
+// spelling order among the first kStemScanLimit - 1 forms starting with the
+// stem, give up to kStemLexemeLimit lexemes in the order they come.
 const std::vector<uint32_t>& Inflector::stemLexemes(std::string_view stem) {
     if (const std::vector<uint32_t>* known = stems_.find(stem))
         return *known;
@@ -280,62 +357,64 @@ const std::vector<uint32_t>& Inflector::stemLexemes(std::string_view stem) {
     std::vector<uint32_t>& lexemes = stems_.tryEmplace(stem).first;
     if (stem.empty())
         return lexemes;
-    static const std::unordered_set<std::string> endings(endingTable().begin(),
-                                                         endingTable().end());
-    int budget = kStemScanLimit;
-    dict_.forEachFormStartingWith(stem, [&](const Parse& p, size_t length) {
-        if (--budget <= 0)
-            return false;
-        if (length > stem.size() + kLongestEnding)
-            return true;
-        const std::string rest =
-            MorphDictionary::folded(dict_.formText(p.lexeme, p.form).substr(stem.size()));
-        if ((rest.empty() || endings.count(rest)) &&
-            (dict_.tag(p.lexeme, p.form) & notWords_).empty() &&
-            std::find(lexemes.begin(), lexemes.end(), p.lexeme) == lexemes.end())
-            lexemes.push_back(p.lexeme);
-        return lexemes.size() < kStemLexemeLimit;
+    static const std::vector<std::string_view> endings = [] {
+        std::vector<std::string_view> e(endingTable().begin(), endingTable().end());
+        e.emplace_back();
+        std::sort(e.begin(), e.end());
+        e.erase(std::unique(e.begin(), e.end()), e.end());
+        return e;
+    }();
+    std::vector<std::pair<size_t, Parse>> placed;
+    dict_.stemForms(stem, endings, kStemScanLimit - 1, placed);
+    std::erase_if(placed, [&](const std::pair<size_t, Parse>& f) {
+        return !(dict_.tag(f.second.lexeme, f.second.form) & notWords_).empty();
     });
+    std::sort(placed.begin(), placed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [place, p] : placed) {
+        if (lexemes.size() == kStemLexemeLimit)
+            break;
+        if (std::find(lexemes.begin(), lexemes.end(), p.lexeme) == lexemes.end())
+            lexemes.push_back(p.lexeme);
+    }
     return lexemes;
 }
 
 std::vector<std::string> Inflector::inflectStem(std::string_view source, std::string_view stem,
                                                 std::string_view rebuilt, bool nounGenderFree) {
-    prepare();
     std::vector<std::string> out;
-    const std::vector<Parse> sources = parsesOf(source);
-    if (sources.empty()) {
+    readSource(source, {}, source_);
+    inflectStem(source_, stem, rebuilt, nounGenderFree, out);
+    return out;
+}
+
+void Inflector::inflectStem(const Source& source, std::string_view stem, std::string_view rebuilt,
+                            bool nounGenderFree, std::vector<std::string>& out) {
+    if (!source.known()) {
         if (dict_.isSpelledWord(rebuilt))
             out.push_back(MorphDictionary::folded(rebuilt));
-        return out;
+        return;
     }
     // The stem's word is the one holding the rebuilt form when there is
     // one: «привлек» for «притягивать» is «привлекать», not the perfective
     // «привлечь» that adds fewer letters.
-    std::vector<uint32_t> lexemes;
-    for (const Parse& r : parsesOf(rebuilt))
-        if (std::find(lexemes.begin(), lexemes.end(), r.lexeme) == lexemes.end())
-            lexemes.push_back(r.lexeme);
+    std::vector<uint32_t> lexemes = formLexemes(rebuilt);
     if (lexemes.empty())
         lexemes = stemLexemes(stem);
-    keepClosestLexemes(sources, stem, lexemes);
-    inflectInto(sources, lexemes, nounGenderFree, out);
-    return out;
+    keepClosestLexemes(source, stem, lexemes);
+    inflectInto(source, lexemes, nounGenderFree, out);
 }
 
 // A stem is the stem of the word closest to it: «век» stands for «век»,
 // not for «веко», which also starts with it. Of the lexemes sharing a part
 // of speech with the source, those whose dictionary form adds the fewest
 // letters to the stem stay («-ся» of a reflexive verb not counted).
-void Inflector::keepClosestLexemes(const std::vector<Parse>& sources, std::string_view stem,
+void Inflector::keepClosestLexemes(const Source& source, std::string_view stem,
                                    std::vector<uint32_t>& lexemes) {
-    Tag sourceParts;
-    for (const Parse& s : sources) {
-        const Tag pos = dict_.tag(s.lexeme, s.form) & pos_;
-        sourceParts |= pos;
-    }
+    const Tag sourceParts = source.parts_;
     auto added = [&](uint32_t lexeme) {
-        const std::string lemma = dict_.lemma(lexeme);
+        dict_.formTextTo(lexeme, 0, text_);
+        const std::string_view lemma = text_;
         size_t extra = lemma.size() - std::min(lemma.size(), stem.size());
         if (endsReflexive(lemma) && extra >= 2)
             extra -= 2;
@@ -346,9 +425,9 @@ void Inflector::keepClosestLexemes(const std::vector<Parse>& sources, std::strin
     std::fill(std::begin(fewest), std::end(fewest), SIZE_MAX);
     auto forEachSharedPart = [&](uint32_t lexeme, auto&& f) {
         const Tag shared = partsOfSpeech(lexeme) & sourceParts;
-        for (int g = 0; g < 128; ++g)
-            if (shared.has(g))
-                f(g);
+        for (int w = 0; w < 2; ++w)
+            for (uint64_t bits = shared.bits[w]; bits != 0; bits &= bits - 1)
+                f(w * 64 + std::countr_zero(bits));
     };
     for (size_t i = 0; i < lexemes.size(); ++i) {
         extra[i] = added(lexemes[i]);
@@ -370,45 +449,21 @@ std::vector<std::string> Inflector::lemmas(std::string_view word) {
     for (const Parse& p : parsesOf(word)) {
         std::string lemma = MorphDictionary::folded(dict_.lemma(p.lexeme));
         if (lemma != self)
-            addOnce(out, std::move(lemma));
+            addOnce(out, 0, lemma);
     }
     return out;
 }
 
 bool Inflector::isFunctionWord(std::string_view word) {
-    prepare();
-    bool function = false;
-    for (const Parse& p : parsesOf(word)) {
-        const Tag t = dict_.tag(p.lexeme, p.form);
-        // «было», «может», «значит» are particles or conjunctions too, but
-        // mostly verbs. Other content readings are rarer than the function
-        // one («кому» is seldom a lump, «уже» seldom narrower).
-        if (!(t & finiteVerb_).empty())
-            return false;
-        function = function || !(t & function_).empty() || t.has(apro_);
-    }
-    return function;
+    return factsOf(word).function;
 }
 
 Tag Inflector::singularNounGenders(std::string_view word) {
-    prepare();
-    Tag genders;
-    for (const Parse& p : parsesOf(word)) {
-        const Tag t = dict_.tag(p.lexeme, p.form);
-        if (t.has(noun_) && t.has(singular_))
-            genders |= t & genders_;
-    }
-    return genders;
+    return factsOf(word).singularNounGenders;
 }
 
 bool Inflector::showsGender(std::string_view word, const Tag& genders) {
-    prepare();
-    for (const Parse& p : parsesOf(word)) {
-        const Tag t = dict_.tag(p.lexeme, p.form);
-        if (!t.has(noun_) && !(t & genders).empty())
-            return true;
-    }
-    return false;
+    return !(factsOf(word).otherTags & genders).empty();
 }
 
 bool Inflector::allKnown(std::string_view phrase) const {

@@ -22,6 +22,29 @@ class Inflector {
     // Forgets cached answers (after the dictionary is reloaded).
     void reset();
 
+    // A source word's readings, found once for all the candidates put into
+    // its form.
+    class Source {
+      public:
+        bool known() const { return !readings_.empty(); }
+
+      private:
+        friend class Inflector;
+        struct Reading {
+            Tag tag;
+            uint16_t tagId = 0;
+        };
+        std::vector<Reading> readings_; // in case order (see inflectInto)
+        Tag parts_;                     // the readings' parts of speech
+        bool lemmaGiven_ = false;
+        // The word is the dictionary form of one of its readings (or unknown).
+        bool isLemma_ = false;
+    };
+
+    // The readings of a lower-case source word; when sourceLemma is not
+    // empty, only those of that dictionary form.
+    void readSource(std::string_view source, std::string_view sourceLemma, Source& out);
+
     // The forms of candidate's lexemes that agree with the source word,
     // each once, «ё» written as «е». When the dictionary does not know the
     // source, a known candidate comes back as it is; an unknown candidate
@@ -31,6 +54,9 @@ class Inflector {
     std::vector<std::string> inflectWord(std::string_view source, std::string_view candidate,
                                          std::string_view sourceLemma = {},
                                          bool nounGenderFree = false);
+    // The same for a source read once; appends to out.
+    void inflectWord(const Source& source, std::string_view candidate, bool nounGenderFree,
+                     std::vector<std::string>& out);
 
     // The same for a stem of the base: the candidate lexemes are those
     // with a form made of the stem plus one of the standard endings (or
@@ -40,6 +66,10 @@ class Inflector {
     // is unknown and it is a known form.
     std::vector<std::string> inflectStem(std::string_view source, std::string_view stem,
                                          std::string_view rebuilt, bool nounGenderFree = false);
+    // The same for a source read once (without a dictionary form); appends
+    // to out.
+    void inflectStem(const Source& source, std::string_view stem, std::string_view rebuilt,
+                     bool nounGenderFree, std::vector<std::string>& out);
 
     // The dictionary forms of a word's readings, each once, without the
     // word itself.
@@ -65,19 +95,39 @@ class Inflector {
     bool agrees(const Tag& source, const Tag& candidate, bool nounGenderFree = false) const;
 
   private:
+    // What a word's readings say, found once per word.
+    struct WordFacts {
+        std::vector<Parse> parses; // without abbreviations and names
+        Tag singularNounGenders;
+        Tag otherTags; // the grammemes of the readings that are no noun
+        bool function = false;
+    };
+
     void prepare();
-    void inflectInto(const std::vector<Parse>& sources, const std::vector<uint32_t>& lexemes,
+    // Appends one form per lexeme, each once among those appended.
+    void inflectInto(const Source& source, const std::vector<uint32_t>& lexemes,
                      bool nounGenderFree, std::vector<std::string>& out);
-    // The best form of lexeme for the source tag, or -1.
-    int bestForm(const Tag& source, uint32_t lexeme, bool nounGenderFree) const;
-    void keepClosestLexemes(const std::vector<Parse>& sources, std::string_view stem,
+    // The best form of lexeme for the source reading, or -1.
+    int bestForm(uint16_t sourceTagId, uint32_t lexeme, bool nounGenderFree);
+    // How well a form of tag formTagId serves a source reading of tag
+    // sourceTagId: kUnfit, or kFit plus a penalty (0 is best).
+    uint8_t fit(uint16_t sourceTagId, uint16_t formTagId, bool nounGenderFree) const;
+    void keepClosestLexemes(const Source& source, std::string_view stem,
                             std::vector<uint32_t>& lexemes);
     // Where a reading stands in the case order (readings without a case first).
     int casePriority(const Tag& reading) const;
     // The parts of speech of a lexeme's forms.
     Tag partsOfSpeech(uint32_t lexeme);
     const std::vector<uint32_t>& stemLexemes(std::string_view stem);
-    const std::vector<Parse>& parsesOf(std::string_view word);
+    // The lexemes a base's word stands for: those it is the dictionary form
+    // of, or else all those it is a form of.
+    const std::vector<uint32_t>& candidateLexemes(std::string_view candidate);
+    // The lexemes holding the word as a form.
+    const std::vector<uint32_t>& formLexemes(std::string_view word);
+    // The word's readings, without abbreviations and names (not cached).
+    void readingsOf(std::string_view word, std::vector<Parse>& out);
+    const WordFacts& factsOf(std::string_view word);
+    const std::vector<Parse>& parsesOf(std::string_view word) { return factsOf(word).parses; }
 
     const MorphDictionary& dict_;
     Tag pos_, cases_, numbers_, genders_, persons_, tenses_, moods_, involvement_, voices_;
@@ -87,12 +137,17 @@ class Inflector {
     std::vector<int> topCase_;   // per grammeme: its case under CAse, or itself
     bool ready_ = false;
 
-    TextMap<std::vector<uint32_t>> stems_;
-    TextMap<std::vector<Parse>> parses_;
-    // By lexeme, filled as lexemes are met (partsKnown_ says which).
+    TextMap<std::vector<uint32_t>> stems_, candidates_, formLexemes_;
+    TextMap<WordFacts> facts_;
+    // By paradigm, filled as paradigms are met (partsKnown_ says which).
     std::vector<Tag> parts_;
     std::vector<bool> partsKnown_;
+    // By source tag and noun gender freedom, the fit of each form tag
+    // (0 while not yet worked out), rows made as source tags are met.
+    std::vector<std::vector<uint8_t>> fits_;
     std::vector<Parse> scratch_;
+    std::string text_;
+    Source source_;
 };
 
 } // namespace quorvel

@@ -1,5 +1,8 @@
 #include "engine/morph/morphdictionary.h"
 
+#include "engine/morph/formhash.h"
+
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -9,8 +12,11 @@
 namespace quorvel {
 namespace {
 
-constexpr char kMagic[8] = {'Q', 'V', 'M', 'O', 'R', 'P', 'H', '2'};
-constexpr size_t kHeaderSize = 8 + 4 * 12;
+// The table as this version writes it, and the one before, which has no
+// form index (its lookups search the sorted forms instead).
+constexpr char kMagic[8] = {'Q', 'V', 'M', 'O', 'R', 'P', 'H', '3'};
+constexpr char kMagicUnindexed[8] = {'Q', 'V', 'M', 'O', 'R', 'P', 'H', '2'};
+constexpr int kHeaderWords = 14, kHeaderWordsUnindexed = 12;
 constexpr unsigned char kYo = 0xb8, kYe = 0xe5; // «ё», «е»
 
 size_t align8(size_t n) {
@@ -39,8 +45,12 @@ MorphDictionary::~MorphDictionary() {
 // grammemes (name, parent), the tags (128-bit sets), the affixes (offsets,
 // bytes), the paradigms (offsets; per form a suffix, tag and prefix id),
 // the lexemes (stem offset, paradigm, stem length), the stems, the forms in
-// spelling order (lexeme, form index), and when header word 10 is set the
-// spelling marks (first bit per lexeme, then one bit per form).
+// spelling order (lexeme, form index), when header word 10 is set the
+// spelling marks (first bit per lexeme, then one bit per form), and the
+// form index: header word 12 slots (a power of two), each 0 or the first
+// form of a spelling + 1 in its low header-word-13 bits and the top bits of
+// the spelling's formKeyHash above them, placed by linear probing from the
+// hash's low bits.
 IoError MorphDictionary::load(const std::string& path) {
     if (map_) {
         munmap(map_, mapSize_);
@@ -52,7 +62,7 @@ IoError MorphDictionary::load(const std::string& path) {
     if (fd < 0)
         return {path, std::strerror(errno)};
     struct stat st {};
-    if (fstat(fd, &st) != 0 || st.st_size < static_cast<off_t>(kHeaderSize)) {
+    if (fstat(fd, &st) != 0 || st.st_size < static_cast<off_t>(8 + 4 * kHeaderWordsUnindexed)) {
         close(fd);
         return {path, "not a morphological table"};
     }
@@ -62,9 +72,12 @@ IoError MorphDictionary::load(const std::string& path) {
     if (map == MAP_FAILED)
         return {path, std::strerror(errno)};
     const auto* base = static_cast<const unsigned char*>(map);
-    uint32_t h[12];
-    for (int i = 0; i < 12; ++i)
-        h[i] = readU32(base + 8 + 4 * i);
+    const bool indexed = std::memcmp(base, kMagic, 8) == 0;
+    const int words = indexed ? kHeaderWords : kHeaderWordsUnindexed;
+    uint32_t h[kHeaderWords] = {};
+    if (size >= size_t{8} + 4 * words)
+        for (int i = 0; i < words; ++i)
+            h[i] = readU32(base + 8 + 4 * i);
     const size_t sizes[] = {size_t{h[0]} * 12,
                             size_t{h[1]} * 16,
                             (size_t{h[2]} + 1) * 4,
@@ -76,14 +89,18 @@ IoError MorphDictionary::load(const std::string& path) {
                             size_t{h[8]} * 4,
                             size_t{h[8]} * 2,
                             h[10] ? size_t{h[6]} * 4 : 0,
-                            h[11]};
-    size_t at[12];
-    size_t offset = align8(kHeaderSize);
-    for (int i = 0; i < 12; ++i) {
+                            h[11],
+                            size_t{h[12]} * 4};
+    size_t at[13];
+    size_t offset = align8(size_t{8} + 4 * words);
+    for (int i = 0; i < 13; ++i) {
         at[i] = offset;
         offset = align8(offset + sizes[i]);
     }
-    if (std::memcmp(base, kMagic, 8) != 0 || offset != size || h[0] > 128) {
+    const bool slotsValid = h[12] == 0 || ((h[12] & (h[12] - 1)) == 0 && h[13] >= 1 &&
+                                           h[13] <= 31 && (uint64_t{h[8]} + 1) >> h[13] == 0);
+    if ((!indexed && std::memcmp(base, kMagicUnindexed, 8) != 0) || offset != size || h[0] > 128 ||
+        (indexed && !slotsValid)) {
         munmap(map, size);
         return {path, "not a morphological table"};
     }
@@ -112,6 +129,9 @@ IoError MorphDictionary::load(const std::string& path) {
         spelledStarts_ = nullptr;
         spelledBits_ = nullptr;
     }
+    formSlots_ = h[12] ? reinterpret_cast<const uint32_t*>(base + at[12]) : nullptr;
+    slotMask_ = h[12] ? h[12] - 1 : 0;
+    indexBits_ = h[13];
     formCount_ = h[8];
     return {};
 }
@@ -131,9 +151,7 @@ std::string_view MorphDictionary::affix(uint16_t id) const {
 
 // Per form of a paradigm: n suffix ids, then n tag ids, then n prefix ids.
 const uint16_t* MorphDictionary::paradigm(uint32_t lexeme, size_t& forms) const {
-    const unsigned char* rec = lexemes_ + size_t{lexeme} * 8;
-    uint16_t p;
-    std::memcpy(&p, rec + 4, 2);
+    const uint16_t p = paradigmOf(lexeme);
     forms = (paradigmOffsets_[p + 1] - paradigmOffsets_[p]) / 3;
     return paradigmData_ + paradigmOffsets_[p];
 }
@@ -145,24 +163,60 @@ size_t MorphDictionary::formCount(uint32_t lexeme) const {
 }
 
 std::string MorphDictionary::formText(uint32_t lexeme, uint16_t form) const {
+    std::string text;
+    formTextTo(lexeme, form, text);
+    return text;
+}
+
+void MorphDictionary::formTextTo(uint32_t lexeme, uint16_t form, std::string& text) const {
     size_t n = 0;
     const uint16_t* p = paradigm(lexeme, n);
     const unsigned char* rec = lexemes_ + size_t{lexeme} * 8;
-    std::string text(affix(p[2 * n + form]));
+    text.assign(affix(p[2 * n + form]));
     text.append(stemBlob_ + readU32(rec), rec[6]);
     text += affix(p[form]);
-    return text;
+}
+
+bool MorphDictionary::formIs(uint32_t lexeme, uint16_t form, std::string_view word) const {
+    size_t n = 0;
+    const uint16_t* p = paradigm(lexeme, n);
+    const unsigned char* rec = lexemes_ + size_t{lexeme} * 8;
+    const std::string_view prefix = affix(p[2 * n + form]), suffix = affix(p[form]);
+    const std::string_view stem(stemBlob_ + readU32(rec), rec[6]);
+    if (prefix.size() + stem.size() + suffix.size() != word.size())
+        return false;
+    size_t k = 0;
+    for (std::string_view piece : {prefix, stem, suffix})
+        for (char ch : piece)
+            if (foldByte(static_cast<unsigned char>(ch)) !=
+                foldByte(static_cast<unsigned char>(word[k++])))
+                return false;
+    return true;
 }
 
 Tag MorphDictionary::tag(uint32_t lexeme, uint16_t form) const {
     size_t n = 0;
-    const uint16_t id = paradigm(lexeme, n)[n + form];
+    return tagById(paradigm(lexeme, n)[n + form]);
+}
+
+std::span<const uint16_t> MorphDictionary::formTags(uint32_t lexeme) const {
+    size_t n = 0;
+    return {paradigm(lexeme, n) + n, n};
+}
+
+Tag MorphDictionary::tagById(uint16_t id) const {
     Tag t;
     if (id < tagCount_) {
         t.bits[0] = tags_[2 * id];
         t.bits[1] = tags_[2 * id + 1];
     }
     return t;
+}
+
+uint16_t MorphDictionary::paradigmOf(uint32_t lexeme) const {
+    uint16_t p;
+    std::memcpy(&p, lexemes_ + size_t{lexeme} * 8 + 4, 2);
+    return p;
 }
 
 bool MorphDictionary::isSpelled(uint32_t lexeme, uint16_t form) const {
@@ -175,8 +229,7 @@ bool MorphDictionary::isSpelled(uint32_t lexeme, uint16_t form) const {
 bool MorphDictionary::isSpelledWord(std::string_view word) const {
     if (!loaded() || word.empty())
         return false;
-    const std::string key = folded(word);
-    for (size_t i = lowerBound(key); i < formCount_ && compareForm(i, key) == 0; ++i)
+    for (size_t i = firstForm(word); i < formCount_; i = nextReading(i, word))
         if (isSpelled(formLexemes_[i], formIndices_[i]))
             return true;
     return false;
@@ -196,26 +249,12 @@ int MorphDictionary::compareForm(size_t i, std::string_view key, bool prefixOnly
             if (k == key.size())
                 return prefixOnly ? 0 : 1;
             const unsigned char a = foldByte(static_cast<unsigned char>(ch));
-            const auto b = static_cast<unsigned char>(key[k++]);
+            const unsigned char b = foldByte(static_cast<unsigned char>(key[k++]));
             if (a != b)
                 return a < b ? -1 : 1;
         }
     }
     return k == key.size() ? 0 : -1;
-}
-
-bool MorphDictionary::startsWith(size_t i, std::string_view key) const {
-    // Only a form as long as key or longer can compare equal on its first
-    // key.size() letters.
-    return compareForm(i, key, true) == 0;
-}
-
-size_t MorphDictionary::formLength(size_t i) const {
-    const uint32_t lexeme = formLexemes_[i];
-    const uint16_t form = formIndices_[i];
-    size_t n = 0;
-    const uint16_t* p = paradigm(lexeme, n);
-    return affix(p[2 * n + form]).size() + lexemes_[size_t{lexeme} * 8 + 6] + affix(p[form]).size();
 }
 
 size_t MorphDictionary::prefixBound(size_t lo, size_t hi, std::string_view key,
@@ -247,6 +286,38 @@ const MorphDictionary::Range& MorphDictionary::prefixRange(std::string_view key)
     return range;
 }
 
+void MorphDictionary::stemForms(std::string_view stem, std::span<const std::string_view> endings,
+                                size_t window, std::vector<std::pair<size_t, Parse>>& out) const {
+    if (!loaded() || stem.empty())
+        return;
+    const std::string key = folded(stem);
+    // The index slots are asked for all at once, so that the lookups wait
+    // for memory together rather than one after the other.
+    std::vector<std::string> words;
+    words.reserve(endings.size());
+    for (std::string_view ending : endings) {
+        words.emplace_back(key).append(ending);
+        if (formSlots_)
+            __builtin_prefetch(&formSlots_[formKeyHash(words.back()) & slotMask_]);
+    }
+    const size_t first = out.size();
+    size_t last = 0;
+    for (const std::string& word : words)
+        for (size_t i = firstForm(word); i < formCount_; i = nextReading(i, word)) {
+            out.emplace_back(i, Parse{formLexemes_[i], formIndices_[i]});
+            last = std::max(last, i);
+        }
+    // Every form found is in the window unless window forms or more that
+    // start with the stem come before the last one: then the window is
+    // found by searching.
+    if (out.size() == first || last < window || compareForm(last - window, key, true) < 0)
+        return;
+    const size_t end = lowerBound(key) + window;
+    out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                             [&](const std::pair<size_t, Parse>& f) { return f.first >= end; }),
+              out.end());
+}
+
 size_t MorphDictionary::lowerBound(std::string_view key) const {
     size_t lo = 0, hi = formCount_;
     if (key.size() >= 2) {
@@ -272,17 +343,40 @@ void MorphDictionary::parses(std::string_view word, std::vector<Parse>& out) con
     out.clear();
     if (!loaded() || word.empty())
         return;
-    const std::string key = folded(word);
-    for (size_t i = lowerBound(key); i < formCount_ && compareForm(i, key) == 0; ++i)
+    for (size_t i = firstForm(word); i < formCount_; i = nextReading(i, word))
         out.push_back({formLexemes_[i], formIndices_[i]});
 }
 
 bool MorphDictionary::isKnown(std::string_view word) const {
     if (!loaded() || word.empty())
         return false;
-    const std::string key = folded(word);
-    const size_t i = lowerBound(key);
-    return i < formCount_ && compareForm(i, key) == 0;
+    return firstForm(word) < formCount_;
+}
+
+size_t MorphDictionary::firstForm(std::string_view word) const {
+    if (!formSlots_) {
+        const std::string key = folded(word);
+        const size_t i = lowerBound(key);
+        return i < formCount_ && compareForm(i, key) == 0 ? i : formCount_;
+    }
+    const uint32_t hash = formKeyHash(word);
+    const uint32_t indexMask = (uint32_t{1} << indexBits_) - 1;
+    const uint32_t check = hash & ~indexMask;
+    for (uint32_t s = hash & slotMask_, probes = 0; probes <= slotMask_;
+         s = (s + 1) & slotMask_, ++probes) {
+        const uint32_t slot = formSlots_[s];
+        if (slot == 0)
+            break;
+        const uint32_t entry = slot & indexMask;
+        if ((slot & ~indexMask) == check && entry - 1 < formCount_ &&
+            compareForm(entry - 1, word) == 0)
+            return entry - 1;
+    }
+    return formCount_;
+}
+
+size_t MorphDictionary::nextReading(size_t i, std::string_view word) const {
+    return i + 1 < formCount_ && compareForm(i + 1, word) == 0 ? i + 1 : formCount_;
 }
 
 std::string MorphDictionary::grammemeName(int g) const {

@@ -81,14 +81,22 @@ void collectRealWholeWordCandidates(EngineState& engine, const std::string& word
     const std::string lower = cp1251::toLower(word);
     const std::string self = MorphDictionary::folded(lower);
     std::vector<std::string>& found = engine.pass().lookupBuffer;
+    Inflector::Source source;
+    std::vector<std::string> inflected;
     auto take = [&](std::string_view key, std::string_view lemma) {
         found.clear();
         engine.baseLookup().appendWholeWord(engine.base(), key, found);
-        for (const std::string& c : found)
-            for (const std::string& form : inflector.inflectWord(lower, cp1251::toLower(c), lemma,
-                                                                 engine.pass().nounGenderFree))
+        if (found.empty())
+            return;
+        inflector.readSource(lower, lemma, source);
+        for (const std::string& c : found) {
+            inflected.clear();
+            inflector.inflectWord(source, cp1251::toLower(c), engine.pass().nounGenderFree,
+                                  inflected);
+            for (const std::string& form : inflected)
                 if (form != self)
                     forms.push_back(form);
+        }
     };
     take(word, {});
     for (const std::string& lemma : inflector.lemmas(lower))
@@ -123,12 +131,20 @@ std::vector<std::string> realStemCandidates(EngineState& engine, const std::stri
         if (!e.empty() && lemma.size() > 4)
             lookUp(std::string_view(lemma).substr(0, lemma.size() - e.size()), e);
     }
+    if (found.empty())
+        return forms;
     const std::string self = MorphDictionary::folded(lower);
-    for (const auto& [stem, stemEnding] : found)
-        for (const std::string& form : inflector.inflectStem(
-                 lower, stem, stem + std::string(stemEnding), engine.pass().nounGenderFree))
+    Inflector::Source source;
+    inflector.readSource(lower, {}, source);
+    std::vector<std::string> inflected;
+    for (const auto& [stem, stemEnding] : found) {
+        inflected.clear();
+        inflector.inflectStem(source, stem, stem + std::string(stemEnding),
+                              engine.pass().nounGenderFree, inflected);
+        for (const std::string& form : inflected)
             if (form != self)
                 forms.push_back(form);
+    }
     return forms;
 }
 

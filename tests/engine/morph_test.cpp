@@ -20,10 +20,10 @@ using quorvel::test::EngineKit;
 
 namespace {
 
-std::string fixtureTable() {
+std::string fixtureTable(bool indexed = true) {
     std::string text;
     readFile(std::string(TEST_DATA_DIR) + "/morph_fixture.txt", text);
-    return test::morphTableFromText(text);
+    return test::morphTableFromText(text, indexed);
 }
 
 // The fixture dictionary mapped from a scratch folder, with an inflector.
@@ -31,8 +31,9 @@ struct FixtureDictionary {
     test::TempDir dir;
     MorphDictionary dict;
     Inflector inflector{dict};
-    FixtureDictionary() {
-        dir.writeBytes("morph.bin", fixtureTable());
+    // Without indexed, the table is of the older kind without a form index.
+    explicit FixtureDictionary(bool indexed = true) {
+        dir.writeBytes("morph.bin", fixtureTable(indexed));
         const IoError e = dict.load(dir.file("morph.bin"));
         EXPECT_FALSE(e.failed()) << e.reason;
     }
@@ -52,6 +53,15 @@ struct FixtureDictionary {
 };
 
 using Words = std::vector<std::string>;
+
+// Runs check on the table with its form index and on an older one without.
+void onBothTables(void (*check)(FixtureDictionary&)) {
+    for (const bool indexed : {true, false}) {
+        SCOPED_TRACE(indexed ? "indexed table" : "older table");
+        FixtureDictionary f(indexed);
+        check(f);
+    }
+}
 
 } // namespace
 
@@ -84,10 +94,9 @@ TEST(MorphDictionary, ReadsReadingsLemmasAndForms) {
     EXPECT_FALSE(broken.isKnown(cp("дом")));
 }
 
-// Every spelling of the table is found with all its readings, whatever its
-// first letters; a spelling the table lacks has none.
-TEST(MorphDictionary, FindsEveryFormAndNothingElse) {
-    FixtureDictionary f;
+namespace {
+
+void findsEveryFormAndNothingElse(FixtureDictionary& f) {
     std::string text;
     readFile(std::string(TEST_DATA_DIR) + "/morph_fixture.txt", text);
     std::map<std::string, size_t> readings; // folded spelling, Windows-1251
@@ -109,6 +118,15 @@ TEST(MorphDictionary, FindsEveryFormAndNothingElse) {
         f.dict.parses(word, parses);
         EXPECT_EQ(parses.size(), readings.count(word) ? readings[word] : 0) << absent;
     }
+}
+
+} // namespace
+
+// Every spelling of the table is found with all its readings, whatever its
+// first letters, through the form index or in an older table without one;
+// a spelling the table lacks has none.
+TEST(MorphDictionary, FindsEveryFormAndNothingElse) {
+    onBothTables(findsEveryFormAndNothingElse);
 }
 
 // A whole-word synonym takes the case and number of a noun, the gender,
@@ -180,8 +198,9 @@ TEST(Inflector, WholeWordCandidatesTakeTheSourceForm) {
             << c.source << " / " << c.candidate;
 }
 
-TEST(Inflector, StemCandidatesBecomeRealForms) {
-    FixtureDictionary f;
+namespace {
+
+void stemCandidatesBecomeRealForms(FixtureDictionary& f) {
     EXPECT_EQ(f.stem("широкие", "поместительн", "поместительние"), Words{"поместительные"});
     EXPECT_EQ(f.stem("широкого", "поместительн", "поместительного"), Words{"поместительного"});
     EXPECT_EQ(f.stem("делали", "исполня", "исполняли"), Words{"исполняли"});
@@ -193,6 +212,12 @@ TEST(Inflector, StemCandidatesBecomeRealForms) {
     // the word with that form's ending, not for the closer perfective.
     EXPECT_EQ(f.stem("притягивает", "привлек", "привлекать"), Words{"привлекает"});
     EXPECT_EQ(f.stem("притягивает", "привлек", "привлекет"), Words{});
+}
+
+} // namespace
+
+TEST(Inflector, StemCandidatesBecomeRealForms) {
+    onBothTables(stemCandidatesBecomeRealForms);
 }
 
 // Nothing is offered that the dictionary does not know or cannot put into

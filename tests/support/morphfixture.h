@@ -1,12 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/morph/formhash.h"
 #include "engine/text/cp1251.h"
 #include "engine/util/fileio.h"
 
@@ -16,7 +19,8 @@ namespace quorvel::test {
 // text fixture: one line per form ("form GRAMMEME,GRAMMEME,…", UTF-8), a
 // blank line between lexemes, "#" lines ignored. Each lexeme gets its own
 // paradigm with an empty stem, the forms standing whole as suffixes.
-inline std::string morphTableFromText(const std::string& utf8) {
+// Without indexed, the table is of the older kind that has no form index.
+inline std::string morphTableFromText(const std::string& utf8, bool indexed = true) {
     // The grammeme groups the inflection looks at, as the dictionary has them.
     static const std::map<std::string, std::string> parentOf = [] {
         std::map<std::string, std::string> m;
@@ -125,7 +129,7 @@ inline std::string morphTableFromText(const std::string& utf8) {
             });
     });
 
-    std::string out = "QVMORPH2";
+    std::string out = indexed ? "QVMORPH3" : "QVMORPH2";
     auto u32 = [](std::string& s, uint32_t v) { s.append(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [](std::string& s, uint16_t v) { s.append(reinterpret_cast<const char*>(&v), 2); };
     auto pad = [](std::string& s) { s.resize((s.size() + 7) & ~size_t{7}, '\0'); };
@@ -140,6 +144,27 @@ inline std::string morphTableFromText(const std::string& utf8) {
                        uint32_t(paradigmData), uint32_t(lexemes.size()), 0u,
                        uint32_t(entries.size()), uint32_t(affixBlob.size()), 0u, 0u})
         u32(out, v);
+    // The form index: the first form of each spelling, by the spelling's
+    // hash, linear probing in a table at most three quarters full.
+    const uint32_t indexBits = std::bit_width(uint32_t(entries.size() + 1));
+    std::vector<uint32_t> slots(8);
+    if (indexed) {
+        std::vector<std::pair<uint32_t, uint32_t>> firsts; // hash, first form
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (i == 0 || entries[i].key != entries[i - 1].key)
+                firsts.emplace_back(formKeyHash(entries[i].key), uint32_t(i));
+        while (slots.size() * 3 < firsts.size() * 4)
+            slots.resize(slots.size() * 2);
+        const uint32_t check = ~((uint32_t{1} << indexBits) - 1);
+        for (const auto& [hash, first] : firsts) {
+            size_t s = hash & (slots.size() - 1);
+            while (slots[s] != 0)
+                s = (s + 1) & (slots.size() - 1);
+            slots[s] = (hash & check) | (first + 1);
+        }
+        u32(out, uint32_t(slots.size()));
+        u32(out, indexBits);
+    }
     pad(out);
     for (const std::string& g : grammemes) {
         std::string name = g;
@@ -188,6 +213,9 @@ inline std::string morphTableFromText(const std::string& utf8) {
     for (const Entry& e : entries)
         u16(out, e.form);
     pad(out);
+    if (indexed)
+        for (uint32_t slot : slots)
+            u32(out, slot);
     return out;
 }
 
