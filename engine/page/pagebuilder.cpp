@@ -33,6 +33,12 @@ class PageBuilder {
     std::string literal(const std::string& text) const {
         return isTemplate() ? escapeTemplateText(text, options_.templateChars) : text;
     }
+    void appendLiteral(std::string& to, const std::string& text) const {
+        if (isTemplate())
+            to += escapeTemplateText(text, options_.templateChars);
+        else
+            to += text;
+    }
     bool isWordToken(size_t i) const;
     void handleWord(size_t r);
     void handleSeparator(size_t r, const std::string& token);
@@ -55,6 +61,7 @@ class PageBuilder {
     std::string& body_;
     const BodyWriter* write_;
     std::string pending_;
+    std::string result_;        // the pass's result for the current word
     bool prevConsumed_ = false; // the previous word was written, not held back
     bool heldBack_ = false;     // the previous word waits to come back as the next one's P
 };
@@ -71,6 +78,11 @@ bool PageBuilder::build() {
     if (progress)
         host.setProgressMaximum(static_cast<long long>(count));
     engine_.random().reseedFromClock();
+    // Within a build the base and the lists stay as they are, unless the
+    // junk filter adds junk endings as it goes.
+    PassState& state = engine_.pass();
+    state.outcomes.clear();
+    state.outcomesUsable = !options_.junkFilter;
     prevConsumed_ = false;
     heldBack_ = false;
 
@@ -125,14 +137,17 @@ void PageBuilder::handleWord(size_t r) {
     state.comboMatch = ComboMatch::None;
     heldBack_ = false;
     const size_t count = words_.count();
-    const std::string previous =
+    // The neighbours stay in place while the pass runs: only the word itself
+    // changes.
+    static const std::string none;
+    const std::string& previous =
         (r > 2 && words_[r - 1] == " " && !prevConsumed_ && isWordToken(r - 2)) ? words_[r - 2]
-                                                                                : std::string();
-    const std::string next = (r + 1 < count && words_[r + 1] == " " && isWordToken(r + 2))
-                                 ? words_[r + 2]
-                                 : std::string();
+                                                                                : none;
+    const std::string& next =
+        (r + 1 < count && words_[r + 1] == " " && isWordToken(r + 2)) ? words_[r + 2] : none;
 
-    const std::string result = sinon(engine_, words_[r], previous, next, r);
+    sinon(engine_, words_[r], previous, next, r, result_);
+    const std::string& result = result_;
     const std::string& word = words_[r];
     const bool hasSynonyms = result != word;
     if (!hasSynonyms && options_.listWordsWithoutSynonyms)
@@ -156,8 +171,10 @@ void PageBuilder::handleWord(size_t r) {
     case ComboMatch::WordNext:
         words_[r + 1].clear();
         words_[r + 2].clear();
-        if (!prevConsumed_ && !previous.empty())
-            (isPage() ? pending_ : body_) += literal(previous) + " ";
+        if (!prevConsumed_ && !previous.empty()) {
+            appendLiteral(isPage() ? pending_ : body_, previous);
+            (isPage() ? pending_ : body_) += ' ';
+        }
         write(result);
         prevConsumed_ = true;
         return;
@@ -170,11 +187,14 @@ void PageBuilder::handleWord(size_t r) {
             write(result);
         } else if (isPage()) {
             // The held-back word goes out with the text before it.
-            pending_ += previous + " ";
+            pending_ += previous;
+            pending_ += ' ';
             writeField(false);
             body_ += result;
         } else {
-            body_ += literal(previous) + " " + result;
+            appendLiteral(body_, previous);
+            body_ += ' ';
+            body_ += result;
         }
         prevConsumed_ = true;
         return;
@@ -184,15 +204,17 @@ void PageBuilder::handleWord(size_t r) {
     if (!previous.empty()) {
         if (isPage()) {
             writeField(false); // even an empty one
-            pending_ = previous + " ";
+            pending_ = previous;
+            pending_ += ' ';
         } else {
-            body_ += literal(previous) + " ";
+            appendLiteral(body_, previous);
+            body_ += ' ';
         }
     }
     // With a next word this one is held back: it comes back as that word's
     // previous word, and the blank between them is dropped.
     if (next.empty())
-        (isPage() ? pending_ : body_) += literal(word);
+        appendLiteral(isPage() ? pending_ : body_, word);
     else
         heldBack_ = true;
 }
@@ -208,7 +230,7 @@ void PageBuilder::handleSeparator(size_t r, const std::string& token) {
         (afterHeldBack || (r == words_.count() && !prevConsumed_ && r > 1 && isWordToken(r - 1))))
         return;
     if (!isPage()) {
-        body_ += literal(token);
+        appendLiteral(body_, token);
         return;
     }
     if (token == "\r") {

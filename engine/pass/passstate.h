@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/pass/caseflags.h"
+#include "engine/pass/choicelist.h"
 #include "engine/util/textmap.h"
 
 namespace quorvel {
@@ -42,6 +44,23 @@ class RememberedChoices {
 // Candidates by word, kept for one run.
 using RealFormCache = TextMap<std::vector<std::string>>;
 
+// What the pass made of a word on its own (no phrase), kept for one page
+// build so that a repeated word costs one probe and a copy of prepared
+// bytes. Only what follows from the word alone is kept; the random picks
+// are drawn for each occurrence.
+struct WordOutcome {
+    // The candidates as the lookups gave them, before the bans that look
+    // at the neighbours (kept only while there are such bans).
+    std::vector<std::string> collected;
+    // Without such bans: the finished candidates (tidied, in the word's
+    // case), the word in its restored case and what the run target writes.
+    std::vector<std::string> candidates;
+    CaseFlags flags;
+    std::string restoredWord;
+    PreparedChoices choices; // the processing page
+    std::string group;       // the template targets
+};
+
 // The engine's running state between pass calls: the combination flag, the
 // spacing counter, the counters shown in the statistics and the remembered
 // choices, plus buffers the pass reuses so that a call allocates little.
@@ -60,6 +79,12 @@ struct PassState {
     RealFormCache realWholeWord, realStem;
     // Whether each word met is a function word the options leave alone.
     TextMap<bool> functionWords;
+    // The outcome of each word met in the current page build, by the word
+    // (and its gender freedom); outcomesUsable tells whether the build may
+    // use them.
+    TextMap<WordOutcome> outcomes;
+    bool outcomesUsable = false;
+    std::string phraseBuffer;
 
     std::vector<std::string> candidates;
     std::vector<std::string> lookupBuffer;

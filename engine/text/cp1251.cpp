@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace quorvel::cp1251 {
 namespace {
@@ -233,17 +235,49 @@ Utf8Table makeUtf8Table() {
 
 } // namespace
 
+namespace {
+
+// Whether all eight bytes at p are ASCII, which UTF-8 spells as themselves.
+bool asciiOctet(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return (w & 0x8080808080808080ULL) == 0;
+}
+
+} // namespace
+
 std::string toUtf8(std::string_view bytes) {
+    std::string out;
+    toUtf8(bytes, out);
+    return out;
+}
+
+void toUtf8(std::string_view bytes, std::string& out) {
     static const Utf8Table table = makeUtf8Table();
+    const size_t n = bytes.size();
     // Spelling every byte alone is never shorter than the result, as a
     // carried character's UTF-8 is no longer than its marker.
     size_t bound = 0;
-    for (char c : bytes)
-        bound += table.length[static_cast<unsigned char>(c)];
-    std::string out;
-    out.resize(bound + 2); // the last byte's table entry is copied whole
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        if (asciiOctet(bytes.data() + i)) {
+            bound += 8;
+            continue;
+        }
+        for (size_t k = i; k < i + 8; ++k)
+            bound += table.length[static_cast<unsigned char>(bytes[k])];
+    }
+    for (; i < n; ++i)
+        bound += table.length[static_cast<unsigned char>(bytes[i])];
+    out.resize(bound + 8); // a table entry or an octet is copied whole
     char* to = out.data();
-    for (size_t i = 0; i < bytes.size(); ++i) {
+    for (i = 0; i < n; ++i) {
+        if (i + 8 <= n && asciiOctet(bytes.data() + i)) {
+            std::memcpy(to, bytes.data() + i, 8);
+            to += 8;
+            i += 7;
+            continue;
+        }
         const auto c = static_cast<unsigned char>(bytes[i]);
         char32_t cp = 0;
         size_t length = 0;
@@ -262,7 +296,6 @@ std::string toUtf8(std::string_view bytes) {
         to += table.length[c];
     }
     out.resize(static_cast<size_t>(to - out.data()));
-    return out;
 }
 
 void appendCarried(std::string& out, char32_t cp) {
