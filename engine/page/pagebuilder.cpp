@@ -3,6 +3,7 @@
 #include "engine/enginestate.h"
 #include "engine/page/pageformat.h"
 #include "engine/page/swap.h"
+#include "engine/pass/choicelist.h"
 #include "engine/pass/sinon.h"
 #include "engine/spintax/templatemarks.h"
 #include "engine/text/cp1251.h"
@@ -43,8 +44,12 @@ class PageBuilder {
     void handleWord(size_t r);
     void handleSeparator(size_t r, const std::string& token);
     void noteWordWithoutSynonyms(const std::string& word);
-    // "To write": flushes the pending text as a field first (page only).
-    void write(const std::string& piece);
+    // "To write" the pass's result: flushes the pending text as a field
+    // first (page only).
+    void writeResult();
+    // Appends the pass's result: its text, or the choice list it left to
+    // be written from prepared options.
+    void appendResult();
     // Writes the pending text as one text field and empties it.
     void writeField(bool endsLine);
     void showStatistics();
@@ -62,6 +67,7 @@ class PageBuilder {
     const BodyWriter* write_;
     std::string pending_;
     std::string result_;        // the pass's result for the current word
+    size_t currentIndex_ = 0;   // the current word's index
     bool prevConsumed_ = false; // the previous word was written, not held back
     bool heldBack_ = false;     // the previous word waits to come back as the next one's P
 };
@@ -81,8 +87,10 @@ bool PageBuilder::build() {
     // Within a build the base and the lists stay as they are, unless the
     // junk filter adds junk endings as it goes.
     PassState& state = engine_.pass();
-    state.outcomes.clear();
-    state.outcomesUsable = !options_.junkFilter;
+    state.wordNumbers.clear();
+    state.wordEntries.clear();
+    state.phraseStarts.clear();
+    state.wordEntriesUsable = !options_.junkFilter;
     prevConsumed_ = false;
     heldBack_ = false;
 
@@ -146,10 +154,10 @@ void PageBuilder::handleWord(size_t r) {
     const std::string& next =
         (r + 1 < count && words_[r + 1] == " " && isWordToken(r + 2)) ? words_[r + 2] : none;
 
+    currentIndex_ = r;
     sinon(engine_, words_[r], previous, next, r, result_);
-    const std::string& result = result_;
     const std::string& word = words_[r];
-    const bool hasSynonyms = result != word;
+    const bool hasSynonyms = state.offeredChoices || result_ != word;
     if (!hasSynonyms && options_.listWordsWithoutSynonyms)
         noteWordWithoutSynonyms(word);
 
@@ -159,13 +167,13 @@ void PageBuilder::handleWord(size_t r) {
         words_[r - 1].clear();
         words_[r + 1].clear();
         words_[r + 2].clear();
-        write(result);
+        writeResult();
         prevConsumed_ = true;
         return;
     case ComboMatch::PrevWord:
         words_[r - 2].clear();
         words_[r - 1].clear();
-        write(result);
+        writeResult();
         prevConsumed_ = true;
         return;
     case ComboMatch::WordNext:
@@ -175,7 +183,7 @@ void PageBuilder::handleWord(size_t r) {
             appendLiteral(isPage() ? pending_ : body_, previous);
             (isPage() ? pending_ : body_) += ' ';
         }
-        write(result);
+        writeResult();
         prevConsumed_ = true;
         return;
     case ComboMatch::None:
@@ -184,17 +192,17 @@ void PageBuilder::handleWord(size_t r) {
 
     if (hasSynonyms) {
         if (previous.empty()) {
-            write(result);
+            writeResult();
         } else if (isPage()) {
             // The held-back word goes out with the text before it.
             pending_ += previous;
             pending_ += ' ';
             writeField(false);
-            body_ += result;
+            appendResult();
         } else {
             appendLiteral(body_, previous);
             body_ += ' ';
-            body_ += result;
+            appendResult();
         }
         prevConsumed_ = true;
         return;
@@ -257,10 +265,18 @@ void PageBuilder::noteWordWithoutSynonyms(const std::string& word) {
         host.appendToSideList(SideList::WordsWithoutSynonyms, word);
 }
 
-void PageBuilder::write(const std::string& piece) {
+void PageBuilder::writeResult() {
     if (isPage() && !pending_.empty())
         writeField(false);
-    body_ += piece;
+    appendResult();
+}
+
+void PageBuilder::appendResult() {
+    const PassState& state = engine_.pass();
+    if (state.offeredChoices)
+        appendChoiceList(body_, currentIndex_, *state.offeredChoices, state.offeredSelection);
+    else
+        body_ += result_;
 }
 
 void PageBuilder::writeField(bool endsLine) {

@@ -33,6 +33,10 @@ class SynonymPass {
     enum class Combo { NoMatch, Matched, LeaveAlone };
 
     bool isStopWord() const;
+    bool isFunctionWord();
+    WordEntry& entryOfWord();
+    bool startsPhrase(std::string_view firstWord);
+    bool mayStartPhrase(std::string_view firstWord);
     bool skippedBySpacing();
     Combo tryCombinations();
     Combo tryPhrase(std::initializer_list<std::string_view> words, ComboMatch match);
@@ -42,7 +46,7 @@ class SynonymPass {
     void collectCandidates(const std::string& folded);
     bool hasContextBans() const;
     void applyContextBans();
-    WordOutcome& outcomeOfWord();
+    WordOutcome& outcomeOfWord(WordEntry& entry);
     void prepareOutcome(WordOutcome& outcome);
     void finishFromOutcome(const WordOutcome& outcome);
     void keepWord() { result_ = word_; }
@@ -65,14 +69,20 @@ class SynonymPass {
     const size_t x_;
     const RunTarget target_;
     std::string& result_;
-    CaseFlags flags_; // of the attempt that produced the candidates
+    CaseFlags flags_;                       // of the attempt that produced the candidates
+    WordEntry* entry_ = nullptr;            // of the word, when the build keeps them
+    signed char previousStartsPhrase_ = -1; // -1 not asked yet
 };
 
 void SynonymPass::run() {
     state_.comboMatch = ComboMatch::None;
+    state_.offeredChoices = nullptr;
     candidates_.clear();
-    if (word_.empty() || isStopWord() || isFunctionWordLeftAlone(engine_, word_) ||
-        skippedBySpacing())
+    if (word_.empty())
+        return keepWord();
+    if (state_.wordEntriesUsable && target_ != RunTarget::WordEditing)
+        entry_ = &entryOfWord();
+    if (isStopWord() || isFunctionWord() || skippedBySpacing())
         return keepWord();
     switch (tryCombinations()) {
     case Combo::LeaveAlone:
@@ -86,8 +96,8 @@ void SynonymPass::run() {
         return keepWord();
     if (isProperName() || isNumberLeftAlone())
         return keepWord();
-    if (state_.outcomesUsable && target_ != RunTarget::WordEditing)
-        return finishFromOutcome(outcomeOfWord());
+    if (entry_)
+        return finishFromOutcome(outcomeOfWord(*entry_));
     collectCandidates(foldedWord());
     applyContextBans();
     finish();
@@ -100,6 +110,23 @@ bool SynonymPass::isStopWord() const {
     std::string w = word_;
     w[0] = static_cast<char>(cp1251::toLower(static_cast<unsigned char>(w[0])));
     return engine_.lists().isStopWord(w);
+}
+
+WordEntry& SynonymPass::entryOfWord() {
+    auto [number, fresh] = state_.wordNumbers.tryEmplace(word_);
+    if (fresh) {
+        number = static_cast<uint32_t>(state_.wordEntries.size());
+        state_.wordEntries.emplace_back();
+    }
+    return state_.wordEntries[number];
+}
+
+bool SynonymPass::isFunctionWord() {
+    if (!entry_)
+        return isFunctionWordLeftAlone(engine_, word_);
+    if (entry_->functionWord < 0)
+        entry_->functionWord = isFunctionWordLeftAlone(engine_, word_) ? 1 : 0;
+    return entry_->functionWord == 1;
 }
 
 // «Заменять слова:»: after a word is looked at, the next few are skipped.
@@ -132,6 +159,11 @@ SynonymPass::Combo SynonymPass::tryCombinations() {
 // calls, as most phrases are looked up in vain.
 SynonymPass::Combo SynonymPass::tryPhrase(std::initializer_list<std::string_view> words,
                                           ComboMatch match) {
+    const std::string_view first = *words.begin();
+    if (startsWithDigit(first) && !mode_.numbers)
+        return Combo::LeaveAlone;
+    if (!startsPhrase(first))
+        return Combo::NoMatch;
     std::string& phrase = state_.phraseBuffer;
     phrase.clear();
     for (const std::string_view w : words) {
@@ -139,8 +171,6 @@ SynonymPass::Combo SynonymPass::tryPhrase(std::initializer_list<std::string_view
             phrase += ' ';
         phrase += w;
     }
-    if (startsWithDigit(phrase) && !mode_.numbers)
-        return Combo::LeaveAlone;
     flags_ = CaseFlags::fold(phrase);
     candidates_.clear();
     engine_.baseLookup().appendWholeWord(engine_.base(), phrase, candidates_);
@@ -151,6 +181,35 @@ SynonymPass::Combo SynonymPass::tryPhrase(std::initializer_list<std::string_view
     word_ = phrase;
     state_.comboMatch = match;
     return Combo::Matched;
+}
+
+// mayStartPhrase, asked once per call for the previous word and once per
+// build for the word itself.
+bool SynonymPass::startsPhrase(std::string_view firstWord) {
+    if (firstWord.data() == previous_.data()) {
+        if (previousStartsPhrase_ < 0)
+            previousStartsPhrase_ = mayStartPhrase(firstWord) ? 1 : 0;
+        return previousStartsPhrase_ == 1;
+    }
+    if (!entry_)
+        return mayStartPhrase(firstWord);
+    if (entry_->startsPhrase < 0)
+        entry_->startsPhrase = mayStartPhrase(firstWord) ? 1 : 0;
+    return entry_->startsPhrase == 1;
+}
+
+// A phrase folds for the lookup as its first word alone does, so its first
+// word must be the first word of some side of a pair.
+bool SynonymPass::mayStartPhrase(std::string_view firstWord) {
+    PhraseStarts& starts = state_.phraseStarts;
+    if (target_ == RunTarget::WordEditing)
+        return true;
+    if (!starts.ready())
+        starts.build(engine_.base());
+    std::string& folded = state_.phraseBuffer;
+    folded.assign(firstWord);
+    (void)CaseFlags::fold(folded);
+    return starts.contains(folded);
 }
 
 // A capitalized word inside a sentence is taken for a name: it is processed
@@ -211,17 +270,24 @@ void SynonymPass::applyContextBans() {
 }
 
 // The word's outcome in this build, worked out at its first occurrence.
-// Its candidates differ when its gender is free, so that is part of the key.
-WordOutcome& SynonymPass::outcomeOfWord() {
+// Its candidates differ when its gender is free.
+WordOutcome& SynonymPass::outcomeOfWord(WordEntry& entry) {
     if (engine_.realFormsActive())
         (void)foldedWord();
     else
         state_.nounGenderFree = false;
-    auto [outcome, fresh] = state_.nounGenderFree ? state_.outcomes.tryEmplace(word_ + '\x01')
-                                                  : state_.outcomes.tryEmplace(word_);
-    if (fresh)
-        prepareOutcome(outcome);
-    return outcome;
+    if (state_.nounGenderFree) {
+        if (!entry.genderFreeOutcome) {
+            entry.genderFreeOutcome = std::make_unique<WordOutcome>();
+            prepareOutcome(*entry.genderFreeOutcome);
+        }
+        return *entry.genderFreeOutcome;
+    }
+    if (!entry.outcomeReady) {
+        prepareOutcome(entry.outcome);
+        entry.outcomeReady = true;
+    }
+    return entry.outcome;
 }
 
 void SynonymPass::prepareOutcome(WordOutcome& outcome) {
@@ -341,11 +407,11 @@ void SynonymPass::offerPrepared(const WordOutcome& outcome) {
         const size_t offered = outcome.choices.markAt.size() - 1;
         const auto pick =
             static_cast<size_t>(engine_.random().between(1, static_cast<int>(offered)));
-        const ChoiceSelection selection =
+        state_.offeredSelection =
             selectChoice(mode_.rememberChoices, mode_.manualChoice, state_.remembered.get(x_),
                          candidates, offered, word_, pick);
+        state_.offeredChoices = &outcome.choices;
         result_.clear();
-        appendChoiceList(result_, x_, outcome.choices, selection);
         return;
     }
     case RunTarget::Template:

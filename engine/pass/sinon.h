@@ -15,7 +15,9 @@ class EngineState;
 // unchanged. word is the word-table entry itself: a matched combination
 // replaces it by the phrase, and the case restore may change it. The
 // previous and next words are empty when there are none. Sets
-// engine.pass().comboMatch.
+// engine.pass().comboMatch. A choice list made from the word's prepared
+// options is left for the caller to write: result stays empty and
+// engine.pass().offeredChoices points to the options.
 void sinon(EngineState& engine, std::string& word, const std::string& previousWord,
            const std::string& nextWord, size_t x, std::string& result);
 

@@ -216,7 +216,7 @@ namespace {
 // Each byte's UTF-8 spelling (at most three bytes) and its length, so that
 // converting a page is a table look-up per byte.
 struct Utf8Table {
-    std::array<std::array<char, 3>, 256> bytes{};
+    std::array<std::array<char, 4>, 256> bytes{}; // the fourth is padding
     std::array<unsigned char, 256> length{};
 };
 
@@ -255,45 +255,51 @@ std::string toUtf8(std::string_view bytes) {
 void toUtf8(std::string_view bytes, std::string& out) {
     static const Utf8Table table = makeUtf8Table();
     const size_t n = bytes.size();
+    const char* from = bytes.data();
     // Spelling every byte alone is never shorter than the result, as a
     // carried character's UTF-8 is no longer than its marker.
     size_t bound = 0;
     size_t i = 0;
     for (; i + 8 <= n; i += 8) {
-        if (asciiOctet(bytes.data() + i)) {
+        if (asciiOctet(from + i)) {
             bound += 8;
             continue;
         }
         for (size_t k = i; k < i + 8; ++k)
-            bound += table.length[static_cast<unsigned char>(bytes[k])];
+            bound += table.length[static_cast<unsigned char>(from[k])];
     }
     for (; i < n; ++i)
-        bound += table.length[static_cast<unsigned char>(bytes[i])];
+        bound += table.length[static_cast<unsigned char>(from[i])];
     out.resize(bound + 8); // a table entry or an octet is copied whole
     char* to = out.data();
-    for (i = 0; i < n; ++i) {
-        if (i + 8 <= n && asciiOctet(bytes.data() + i)) {
-            std::memcpy(to, bytes.data() + i, 8);
-            to += 8;
-            i += 7;
-            continue;
+    i = 0;
+    while (i < n) {
+        // Eight ASCII bytes at once; otherwise the next eight byte by byte.
+        size_t end = n;
+        if (i + 8 <= n) {
+            if (asciiOctet(from + i)) {
+                std::memcpy(to, from + i, 8);
+                to += 8;
+                i += 8;
+                continue;
+            }
+            end = i + 8;
         }
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        char32_t cp = 0;
-        size_t length = 0;
-        if (c == kCarryLead && readCarried(bytes, i, cp, length)) {
-            // A carried character takes a dozen bytes, more than its UTF-8.
-            std::string spelled;
-            appendUtf8(spelled, cp);
-            to = std::copy(spelled.begin(), spelled.end(), to);
-            i += length - 1;
-            continue;
+        for (; i < end; ++i) {
+            const auto c = static_cast<unsigned char>(from[i]);
+            char32_t cp = 0;
+            size_t length = 0;
+            if (c == kCarryLead && readCarried(bytes, i, cp, length)) {
+                // A carried character takes a dozen bytes, more than its UTF-8.
+                std::string spelled;
+                appendUtf8(spelled, cp);
+                to = std::copy(spelled.begin(), spelled.end(), to);
+                i += length - 1;
+                continue;
+            }
+            std::memcpy(to, table.bytes[c].data(), 4);
+            to += table.length[c];
         }
-        const std::array<char, 3>& spelled = table.bytes[c];
-        to[0] = spelled[0];
-        to[1] = spelled[1];
-        to[2] = spelled[2];
-        to += table.length[c];
     }
     out.resize(static_cast<size_t>(to - out.data()));
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/util/textmap.h"
+
+namespace quorvel {
+
+class SynonymBase;
+
+// The first words of the phrases the base's whole-word pairs hold, so that
+// the pass tells at once that no phrase beginning with a word can be found
+// (most words begin none) instead of looking up each phrase.
+class PhraseStarts {
+  public:
+    void clear() {
+        words_.clear();
+        ready_ = false;
+    }
+    bool ready() const { return ready_; }
+    void build(const SynonymBase& base);
+
+    // Whether a phrase whose first word, folded as phrases are for the
+    // lookup, is folded could be a side of a pair.
+    bool contains(std::string_view folded) { return words_.find(folded) != nullptr; }
+
+  private:
+    TextMap<char> words_;
+    bool ready_ = false;
+};
+
+} // namespace quorvel
