@@ -27,6 +27,11 @@ void prepareChoices(PreparedChoices& prepared, const std::vector<std::string>& c
     std::string& out = prepared.options;
     out.clear();
     prepared.markAt.clear();
+    // Room for the options unescaped, so that the text rarely moves as it grows.
+    size_t room = 2 * word.size() + 120;
+    for (size_t k = 0; k < n; ++k)
+        room += 2 * candidates[k].size() + 32;
+    out.reserve(room);
     for (size_t k = 0; k < n; ++k) {
         out += "<option value=\"";
         appendHtmlEscaped(out, candidates[k]);
