@@ -290,8 +290,11 @@ WordOutcome& SynonymPass::outcomeOfWord(WordEntry& entry) {
     return entry.outcome;
 }
 
+// Its gender freedom is decided already.
 void SynonymPass::prepareOutcome(WordOutcome& outcome) {
-    collectCandidates(foldedWord());
+    std::string folded = word_;
+    flags_ = CaseFlags::fold(folded);
+    collectCandidates(folded);
     outcome.flags = flags_;
     if (hasContextBans()) {
         outcome.collected = candidates_;
