@@ -204,8 +204,11 @@ bool SynonymPass::mayStartPhrase(std::string_view firstWord) {
     PhraseStarts& starts = state_.phraseStarts;
     if (target_ == RunTarget::WordEditing)
         return true;
-    if (!starts.ready())
+    if (!starts.ready()) {
+        if (!starts.worthBuilding())
+            return true;
         starts.build(engine_.base());
+    }
     std::string& folded = state_.phraseBuffer;
     folded.assign(firstWord);
     (void)CaseFlags::fold(folded);
