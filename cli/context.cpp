@@ -89,24 +89,37 @@ void CliContext::printPage(const std::string& page) {
         out_ << cp1251::toUtf8(page);
 }
 
-std::string CliContext::completedPieces(std::string_view piece) {
-    std::string text = std::move(pieceTail_);
-    text += piece;
+std::string_view CliContext::completedPieces(std::string_view piece) {
+    if (!pieceTail_.empty()) {
+        joinedPieces_ = pieceTail_;
+        joinedPieces_ += piece;
+        piece = joinedPieces_;
+    }
     // A carried character runs from its 0x98 to its 0xBB, a dozen bytes at
     // most: an unfinished one at the end waits for the next piece.
-    const size_t marker = text.rfind('\x98');
-    if (marker != std::string::npos && text.size() - marker < 16 &&
-        text.find('\xBB', marker) == std::string::npos) {
-        pieceTail_ = text.substr(marker);
-        text.resize(marker);
+    const size_t from = piece.size() > 15 ? piece.size() - 15 : 0;
+    const size_t found = piece.substr(from).rfind('\x98');
+    const size_t marker = found == std::string_view::npos ? found : from + found;
+    if (marker != std::string_view::npos && piece.find('\xBB', marker) == std::string_view::npos) {
+        pieceTail_ = piece.substr(marker);
+        piece = piece.substr(0, marker);
     } else {
         pieceTail_.clear();
     }
-    return text;
+    return piece;
+}
+
+void CliContext::printUtf8(std::string_view text) {
+    cp1251::toUtf8(text, converted_);
+    out_.write(converted_.data(), static_cast<std::streamsize>(converted_.size()));
 }
 
 void CliContext::printPagePiece(std::string_view piece) {
-    printPage(completedPieces(piece));
+    const std::string_view text = completedPieces(piece);
+    if (cp1251Output)
+        out_ << cp1251::toCp1251Bytes(text, true);
+    else
+        printUtf8(text);
 }
 
 void CliContext::finishPage() {
@@ -115,7 +128,11 @@ void CliContext::finishPage() {
 }
 
 void CliContext::printPiece(std::string_view piece) {
-    print(completedPieces(piece));
+    const std::string_view text = completedPieces(piece);
+    if (cp1251Output)
+        out_ << cp1251::toCp1251Bytes(text, false, &unheld_);
+    else
+        printUtf8(text);
 }
 
 void CliContext::finishPieces() {

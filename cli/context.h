@@ -74,12 +74,16 @@ class CliContext {
   private:
     // The pieces so far and piece, less an unfinished carried character
     // at the end, which is kept for the next piece.
-    std::string completedPieces(std::string_view piece);
+    std::string_view completedPieces(std::string_view piece);
+    // Writes text converted to UTF-8 through a buffer kept between pieces.
+    void printUtf8(std::string_view text);
 
     std::ostream& out_;
     std::ostream& err_;
     size_t unheld_ = 0;
     std::string pieceTail_;
+    std::string joinedPieces_; // a held-back tail and the piece after it
+    std::string converted_;
 };
 
 // Parses a whole decimal number: digits only, no sign, no blanks, no

@@ -3,6 +3,7 @@
 #include "engine/enginestate.h"
 #include "engine/page/pageformat.h"
 #include "engine/page/swap.h"
+#include "engine/pass/choicelist.h"
 #include "engine/pass/sinon.h"
 #include "engine/spintax/templatemarks.h"
 #include "engine/text/cp1251.h"
@@ -33,12 +34,22 @@ class PageBuilder {
     std::string literal(const std::string& text) const {
         return isTemplate() ? escapeTemplateText(text, options_.templateChars) : text;
     }
+    void appendLiteral(std::string& to, const std::string& text) const {
+        if (isTemplate())
+            to += escapeTemplateText(text, options_.templateChars);
+        else
+            to += text;
+    }
     bool isWordToken(size_t i) const;
     void handleWord(size_t r);
     void handleSeparator(size_t r, const std::string& token);
     void noteWordWithoutSynonyms(const std::string& word);
-    // "To write": flushes the pending text as a field first (page only).
-    void write(const std::string& piece);
+    // "To write" the pass's result: flushes the pending text as a field
+    // first (page only).
+    void writeResult();
+    // Appends the pass's result: its text, or the choice list it left to
+    // be written from prepared options.
+    void appendResult();
     // Writes the pending text as one text field and empties it.
     void writeField(bool endsLine);
     void showStatistics();
@@ -55,6 +66,8 @@ class PageBuilder {
     std::string& body_;
     const BodyWriter* write_;
     std::string pending_;
+    std::string result_;        // the pass's result for the current word
+    size_t currentIndex_ = 0;   // the current word's index
     bool prevConsumed_ = false; // the previous word was written, not held back
     bool heldBack_ = false;     // the previous word waits to come back as the next one's P
 };
@@ -71,6 +84,13 @@ bool PageBuilder::build() {
     if (progress)
         host.setProgressMaximum(static_cast<long long>(count));
     engine_.random().reseedFromClock();
+    // Within a build the base and the lists stay as they are, unless the
+    // junk filter adds junk endings as it goes.
+    PassState& state = engine_.pass();
+    state.wordNumbers.clear();
+    state.wordEntries.clear();
+    state.phraseStarts.clear();
+    state.wordEntriesUsable = !options_.junkFilter;
     prevConsumed_ = false;
     heldBack_ = false;
 
@@ -125,16 +145,19 @@ void PageBuilder::handleWord(size_t r) {
     state.comboMatch = ComboMatch::None;
     heldBack_ = false;
     const size_t count = words_.count();
-    const std::string previous =
+    // The neighbours stay in place while the pass runs: only the word itself
+    // changes.
+    static const std::string none;
+    const std::string& previous =
         (r > 2 && words_[r - 1] == " " && !prevConsumed_ && isWordToken(r - 2)) ? words_[r - 2]
-                                                                                : std::string();
-    const std::string next = (r + 1 < count && words_[r + 1] == " " && isWordToken(r + 2))
-                                 ? words_[r + 2]
-                                 : std::string();
+                                                                                : none;
+    const std::string& next =
+        (r + 1 < count && words_[r + 1] == " " && isWordToken(r + 2)) ? words_[r + 2] : none;
 
-    const std::string result = sinon(engine_, words_[r], previous, next, r);
+    currentIndex_ = r;
+    sinon(engine_, words_[r], previous, next, r, result_);
     const std::string& word = words_[r];
-    const bool hasSynonyms = result != word;
+    const bool hasSynonyms = state.offeredChoices || result_ != word;
     if (!hasSynonyms && options_.listWordsWithoutSynonyms)
         noteWordWithoutSynonyms(word);
 
@@ -144,21 +167,23 @@ void PageBuilder::handleWord(size_t r) {
         words_[r - 1].clear();
         words_[r + 1].clear();
         words_[r + 2].clear();
-        write(result);
+        writeResult();
         prevConsumed_ = true;
         return;
     case ComboMatch::PrevWord:
         words_[r - 2].clear();
         words_[r - 1].clear();
-        write(result);
+        writeResult();
         prevConsumed_ = true;
         return;
     case ComboMatch::WordNext:
         words_[r + 1].clear();
         words_[r + 2].clear();
-        if (!prevConsumed_ && !previous.empty())
-            (isPage() ? pending_ : body_) += literal(previous) + " ";
-        write(result);
+        if (!prevConsumed_ && !previous.empty()) {
+            appendLiteral(isPage() ? pending_ : body_, previous);
+            (isPage() ? pending_ : body_) += ' ';
+        }
+        writeResult();
         prevConsumed_ = true;
         return;
     case ComboMatch::None:
@@ -167,14 +192,17 @@ void PageBuilder::handleWord(size_t r) {
 
     if (hasSynonyms) {
         if (previous.empty()) {
-            write(result);
+            writeResult();
         } else if (isPage()) {
             // The held-back word goes out with the text before it.
-            pending_ += previous + " ";
+            pending_ += previous;
+            pending_ += ' ';
             writeField(false);
-            body_ += result;
+            appendResult();
         } else {
-            body_ += literal(previous) + " " + result;
+            appendLiteral(body_, previous);
+            body_ += ' ';
+            appendResult();
         }
         prevConsumed_ = true;
         return;
@@ -184,15 +212,17 @@ void PageBuilder::handleWord(size_t r) {
     if (!previous.empty()) {
         if (isPage()) {
             writeField(false); // even an empty one
-            pending_ = previous + " ";
+            pending_ = previous;
+            pending_ += ' ';
         } else {
-            body_ += literal(previous) + " ";
+            appendLiteral(body_, previous);
+            body_ += ' ';
         }
     }
     // With a next word this one is held back: it comes back as that word's
     // previous word, and the blank between them is dropped.
     if (next.empty())
-        (isPage() ? pending_ : body_) += literal(word);
+        appendLiteral(isPage() ? pending_ : body_, word);
     else
         heldBack_ = true;
 }
@@ -208,7 +238,7 @@ void PageBuilder::handleSeparator(size_t r, const std::string& token) {
         (afterHeldBack || (r == words_.count() && !prevConsumed_ && r > 1 && isWordToken(r - 1))))
         return;
     if (!isPage()) {
-        body_ += literal(token);
+        appendLiteral(body_, token);
         return;
     }
     if (token == "\r") {
@@ -235,10 +265,18 @@ void PageBuilder::noteWordWithoutSynonyms(const std::string& word) {
         host.appendToSideList(SideList::WordsWithoutSynonyms, word);
 }
 
-void PageBuilder::write(const std::string& piece) {
+void PageBuilder::writeResult() {
     if (isPage() && !pending_.empty())
         writeField(false);
-    body_ += piece;
+    appendResult();
+}
+
+void PageBuilder::appendResult() {
+    const PassState& state = engine_.pass();
+    if (state.offeredChoices)
+        appendChoiceList(body_, currentIndex_, *state.offeredChoices, state.offeredSelection);
+    else
+        body_ += result_;
 }
 
 void PageBuilder::writeField(bool endsLine) {

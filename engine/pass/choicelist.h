@@ -24,9 +24,26 @@ ChoiceSelection selectChoice(bool rememberChoices, bool manualChoice, const std:
                              const std::vector<std::string>& candidates, size_t n,
                              const std::string& word, size_t autoPick);
 
-// Appends the choice list of the word at index: one option per offered
-// candidate, then the word itself (highlighted, second to last), then an
-// empty option.
+// The options of a choice list made once for a word and written for each
+// of its occurrences: one option per offered candidate, then the word itself
+// (highlighted, second to last), then an empty option, with no selection
+// mark; markAt[k] is where the mark of candidate k goes, markAt[n] that of
+// the word itself.
+struct PreparedChoices {
+    std::string options;
+    std::vector<size_t> markAt;
+};
+
+// Fills prepared with the options offering the first n candidates for word.
+void prepareChoices(PreparedChoices& prepared, const std::vector<std::string>& candidates, size_t n,
+                    const std::string& word);
+
+// Appends the choice list of the word at index from its prepared options.
+void appendChoiceList(std::string& out, size_t index, const PreparedChoices& prepared,
+                      ChoiceSelection selection);
+
+// Appends the choice list of the word at index: prepareChoices and
+// appendChoiceList in one.
 void appendChoiceList(std::string& out, size_t index, const std::vector<std::string>& candidates,
                       size_t n, const std::string& word, ChoiceSelection selection);
 

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/pass/caseflags.h"
+#include "engine/pass/choicelist.h"
+#include "engine/pass/phrasestarts.h"
 #include "engine/util/textmap.h"
 
 namespace quorvel {
@@ -42,6 +48,33 @@ class RememberedChoices {
 // Candidates by word, kept for one run.
 using RealFormCache = TextMap<std::vector<std::string>>;
 
+// What the pass made of a word on its own (no phrase), kept for one page
+// build so that a repeated word costs one probe and a copy of prepared
+// bytes. Only what follows from the word alone is kept; the random picks
+// are drawn for each occurrence.
+struct WordOutcome {
+    // The candidates as the lookups gave them, before the bans that look
+    // at the neighbours (kept only while there are such bans).
+    std::vector<std::string> collected;
+    // Without such bans: the finished candidates (tidied, in the word's
+    // case), the word in its restored case and what the run target writes.
+    std::vector<std::string> candidates;
+    CaseFlags flags;
+    std::string restoredWord;
+    PreparedChoices choices; // the processing page
+    std::string group;       // the template targets
+};
+
+// What the pass knows of one word of the text in the current page build.
+struct WordEntry {
+    signed char functionWord = -1; // left alone as a function word; -1 not asked yet
+    signed char startsPhrase = -1; // some phrase of the base may begin with it
+    bool outcomeReady = false;
+    WordOutcome outcome;
+    // The outcome when the word's gender is free, which is rare.
+    std::unique_ptr<WordOutcome> genderFreeOutcome;
+};
+
 // The engine's running state between pass calls: the combination flag, the
 // spacing counter, the counters shown in the statistics and the remembered
 // choices, plus buffers the pass reuses so that a call allocates little.
@@ -60,6 +93,17 @@ struct PassState {
     RealFormCache realWholeWord, realStem;
     // Whether each word met is a function word the options leave alone.
     TextMap<bool> functionWords;
+    // Each word met in the current page build (by its number in
+    // wordEntries); wordEntriesUsable tells whether the build may use them.
+    TextMap<uint32_t> wordNumbers;
+    std::deque<WordEntry> wordEntries;
+    bool wordEntriesUsable = false;
+    PhraseStarts phraseStarts; // of the current page build's base
+    // The current word's choice list when the pass left it to the caller to
+    // write from its prepared options (processing page), else null.
+    const PreparedChoices* offeredChoices = nullptr;
+    ChoiceSelection offeredSelection;
+    std::string phraseBuffer;
 
     std::vector<std::string> candidates;
     std::vector<std::string> lookupBuffer;

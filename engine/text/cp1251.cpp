@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace quorvel::cp1251 {
 namespace {
@@ -214,7 +216,7 @@ namespace {
 // Each byte's UTF-8 spelling (at most three bytes) and its length, so that
 // converting a page is a table look-up per byte.
 struct Utf8Table {
-    std::array<std::array<char, 3>, 256> bytes{};
+    std::array<std::array<char, 4>, 256> bytes{}; // the fourth is padding
     std::array<unsigned char, 256> length{};
 };
 
@@ -233,36 +235,73 @@ Utf8Table makeUtf8Table() {
 
 } // namespace
 
+namespace {
+
+// Whether all eight bytes at p are ASCII, which UTF-8 spells as themselves.
+bool asciiOctet(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return (w & 0x8080808080808080ULL) == 0;
+}
+
+} // namespace
+
 std::string toUtf8(std::string_view bytes) {
+    std::string out;
+    toUtf8(bytes, out);
+    return out;
+}
+
+void toUtf8(std::string_view bytes, std::string& out) {
     static const Utf8Table table = makeUtf8Table();
+    const size_t n = bytes.size();
+    const char* from = bytes.data();
     // Spelling every byte alone is never shorter than the result, as a
     // carried character's UTF-8 is no longer than its marker.
     size_t bound = 0;
-    for (char c : bytes)
-        bound += table.length[static_cast<unsigned char>(c)];
-    std::string out;
-    out.resize(bound + 2); // the last byte's table entry is copied whole
-    char* to = out.data();
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        char32_t cp = 0;
-        size_t length = 0;
-        if (c == kCarryLead && readCarried(bytes, i, cp, length)) {
-            // A carried character takes a dozen bytes, more than its UTF-8.
-            std::string spelled;
-            appendUtf8(spelled, cp);
-            to = std::copy(spelled.begin(), spelled.end(), to);
-            i += length - 1;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        if (asciiOctet(from + i)) {
+            bound += 8;
             continue;
         }
-        const std::array<char, 3>& spelled = table.bytes[c];
-        to[0] = spelled[0];
-        to[1] = spelled[1];
-        to[2] = spelled[2];
-        to += table.length[c];
+        for (size_t k = i; k < i + 8; ++k)
+            bound += table.length[static_cast<unsigned char>(from[k])];
+    }
+    for (; i < n; ++i)
+        bound += table.length[static_cast<unsigned char>(from[i])];
+    out.resize(bound + 8); // a table entry or an octet is copied whole
+    char* to = out.data();
+    i = 0;
+    while (i < n) {
+        // Eight ASCII bytes at once; otherwise the next eight byte by byte.
+        size_t end = n;
+        if (i + 8 <= n) {
+            if (asciiOctet(from + i)) {
+                std::memcpy(to, from + i, 8);
+                to += 8;
+                i += 8;
+                continue;
+            }
+            end = i + 8;
+        }
+        for (; i < end; ++i) {
+            const auto c = static_cast<unsigned char>(from[i]);
+            char32_t cp = 0;
+            size_t length = 0;
+            if (c == kCarryLead && readCarried(bytes, i, cp, length)) {
+                // A carried character takes a dozen bytes, more than its UTF-8.
+                std::string spelled;
+                appendUtf8(spelled, cp);
+                to = std::copy(spelled.begin(), spelled.end(), to);
+                i += length - 1;
+                continue;
+            }
+            std::memcpy(to, table.bytes[c].data(), 4);
+            to += table.length[c];
+        }
     }
     out.resize(static_cast<size_t>(to - out.data()));
-    return out;
 }
 
 void appendCarried(std::string& out, char32_t cp) {

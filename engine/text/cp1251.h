@@ -28,6 +28,9 @@ void upperInPlace(std::string& s);
 // Converts a Windows-1251 byte string to UTF-8. Every byte has a meaning;
 // carried characters come back as themselves.
 std::string toUtf8(std::string_view bytes);
+// The same into out, whose storage is reused (for text written piece by
+// piece).
+void toUtf8(std::string_view bytes, std::string& out);
 // Converts UTF-8 to Windows-1251; characters the code page lacks become '?',
 // and malformed sequences are taken byte for byte as Windows-1251.
 std::string fromUtf8(std::string_view utf8);

@@ -105,6 +105,47 @@ TEST(Page, CombinationsNameTheListAfterTheProcessedWord) {
     EXPECT_EQ(body(r).rfind("<SELECT NAME=\"3\">", 0), 0u); // nothing before the list
 }
 
+// A word met again is judged in its own place: the bans that look at the
+// word before it and its case apply to each occurrence.
+TEST(Page, RepeatedWordsAreJudgedInTheirOwnPlace) {
+    EngineKit kit({"красный|алый", "красный|рыжий"});
+    kit.writeList("ords/dell.txt", {"ой ый"});
+    editOptions(kit.engine)->mode.manualChoice = true;
+    const PageRunResult r = run(kit, "большой красный, красный. Красный, большой красный. КРАСНЫЙ");
+    std::vector<std::vector<std::string>> lists;
+    for (const auto& e : readForm(r.page))
+        if (e.name != "0")
+            lists.push_back(e.options);
+    const std::vector<std::vector<std::string>> expected = {
+        {cp("рыжий"), cp("красный"), ""},
+        {cp("алый"), cp("рыжий"), cp("красный"), ""},
+        {cp("Алый"), cp("Рыжий"), cp("Красный"), ""},
+        {cp("рыжий"), cp("красный"), ""},
+        {cp("АЛЫЙ"), cp("РЫЖИЙ"), cp("КРАСНЫЙ"), ""},
+    };
+    EXPECT_EQ(lists, expected);
+}
+
+// A phrase is looked up folded as its first word folds alone.
+TEST(Page, PhrasesMatchWhateverTheCaseOfTheirFirstWord) {
+    EngineKit kit({"железная дорога|рельсовый путь", "в доме|внутри"});
+    editOptions(kit.engine)->mode.manualChoice = true;
+    const std::pair<const char*, const char*> cases[] = {
+        {"Железная дорога идет", "Рельсовый путь"},
+        {"ЖЕЛЕЗНАЯ ДОРОГА идет", "РЕЛЬСОВЫЙ ПУТЬ"},
+        {"сижу В доме", "Внутри"},
+        {"сижу в доме", "внутри"},
+    };
+    for (const auto& [text, first] : cases) {
+        const auto form = readForm(run(kit, text).page);
+        std::string offered;
+        for (const auto& e : form)
+            if (e.name != "0" && offered.empty())
+                offered = e.options.at(0);
+        EXPECT_EQ(offered, cp(first)) << text;
+    }
+}
+
 TEST(Page, EscapesTextSoValuesReadBackUnchanged) {
     EngineKit kit({"кот|<c>&\"q"});
     editOptions(kit.engine)->mode.manualChoice = true;

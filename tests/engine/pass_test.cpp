@@ -9,6 +9,7 @@
 #include "engine/page/batchline.h"
 #include "engine/page/processingrun.h"
 #include "engine/pass/compaction.h"
+#include "engine/pass/phrasestarts.h"
 #include "engine/template/templatecommand.h"
 #include "tests/engine/support/enginekit.h"
 
@@ -300,4 +301,16 @@ TEST(Pass, AFailedJunkAppendEndsTheRunWithTheError) {
     EXPECT_TRUE(r.error.failed());
     EXPECT_EQ(r.error.path, kit.dir.file("ords/rec.txt"));
     EXPECT_EQ(r.page.find("<SELECT"), std::string::npos);
+}
+
+// Only the first words of whole-word phrase sides, as the base spells them,
+// can begin a phrase found in the base.
+TEST(PhraseStarts, HoldTheFirstWordsOfPhraseSides) {
+    EngineKit kit({"железная дорога|рельсовый путь", "в доме|внутри", "кот|пес", "бел ый#сер ый"});
+    PhraseStarts starts;
+    starts.build(kit.engine.base());
+    for (const char* word : {"железная", "рельсовый", "в"})
+        EXPECT_TRUE(starts.contains(cp(word))) << word;
+    for (const char* word : {"Железная", "дорога", "внутри", "кот", "бел", ""})
+        EXPECT_FALSE(starts.contains(cp(word))) << word;
 }
