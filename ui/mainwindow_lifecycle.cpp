@@ -39,7 +39,8 @@ void MainWindow::startUp() {
             this,
             QStringLiteral("Программа Синонимайзер уже работает, или была завершена некоректно!"));
 
-    pageView_->setUrl(QUrl(QStringLiteral("about:blank")));
+    // The view starts empty: loading a blank page here could finish after
+    // a page asked for at once and take its place in the history.
     data_.ensureExists();
     upperText_->clear();
 
