@@ -75,18 +75,18 @@ bool CliContext::readInput(const std::string& fileOrDash, std::string& text) {
     return true;
 }
 
-void CliContext::print(const std::string& text) {
+void CliContext::print(std::string_view text) {
     if (cp1251Output)
         out_ << cp1251::toCp1251Bytes(text, false, &unheld_);
     else
-        out_ << cp1251::toUtf8(text);
+        printUtf8(text);
 }
 
-void CliContext::printPage(const std::string& page) {
+void CliContext::printPage(std::string_view page) {
     if (cp1251Output)
         out_ << cp1251::toCp1251Bytes(page, true);
     else
-        out_ << cp1251::toUtf8(page);
+        printUtf8(page);
 }
 
 std::string_view CliContext::completedPieces(std::string_view piece) {
@@ -115,11 +115,7 @@ void CliContext::printUtf8(std::string_view text) {
 }
 
 void CliContext::printPagePiece(std::string_view piece) {
-    const std::string_view text = completedPieces(piece);
-    if (cp1251Output)
-        out_ << cp1251::toCp1251Bytes(text, true);
-    else
-        printUtf8(text);
+    printPage(completedPieces(piece));
 }
 
 void CliContext::finishPage() {
@@ -128,11 +124,7 @@ void CliContext::finishPage() {
 }
 
 void CliContext::printPiece(std::string_view piece) {
-    const std::string_view text = completedPieces(piece);
-    if (cp1251Output)
-        out_ << cp1251::toCp1251Bytes(text, false, &unheld_);
-    else
-        printUtf8(text);
+    print(completedPieces(piece));
 }
 
 void CliContext::finishPieces() {

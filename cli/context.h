@@ -44,10 +44,10 @@ class CliContext {
 
     // Writes engine text, converted to UTF-8 unless --cp1251. There the
     // characters the code page lacks become '?' and are counted.
-    void print(const std::string& text);
+    void print(std::string_view text);
     // Writes a page: with --cp1251 the characters the code page lacks
     // become HTML character references, so the page keeps them.
-    void printPage(const std::string& page);
+    void printPage(std::string_view page);
     // Writes a page handed over piece by piece as printPage would write it
     // whole; finishPage() writes what a last piece held back (a character
     // carried in the engine's text that the next piece completes).

@@ -81,10 +81,12 @@ PageRunResult processingRun(EngineState& engine, const std::string& upperText,
     return run(engine, upperText, previousPage, &write);
 }
 
+std::string pageFileBytes(const std::string& page) {
+    return cp1251::toCp1251Bytes(page, true);
+}
+
 IoError writePageFile(const EngineState& engine, const std::string& page) {
-    // The file is Windows-1251: characters it cannot hold go in as
-    // character references, which the browser shows as themselves.
-    return writeFileAtomically(engine.dataPath("temp.html"), cp1251::toCp1251Bytes(page, true));
+    return writeFileAtomically(engine.dataPath("temp.html"), pageFileBytes(page));
 }
 
 } // namespace quorvel

@@ -37,6 +37,10 @@ PageRunResult processingRun(EngineState& engine, const std::string& upperText,
                             const BodyWriter& write,
                             const std::vector<FormElement>* previousPage = nullptr);
 
+// The bytes of a page's file: Windows-1251, with the characters it cannot
+// hold as character references, which the browser shows as themselves.
+std::string pageFileBytes(const std::string& page);
+
 // Writes a page to "temp.html" in the data folder.
 IoError writePageFile(const EngineState& engine, const std::string& page);
 

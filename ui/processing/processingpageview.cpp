@@ -5,7 +5,7 @@
 #include <QWebEngineView>
 
 #include "engine/assembly/pagereader.h"
-#include "engine/text/cp1251.h"
+#include "engine/page/processingrun.h"
 #include "engine/util/fileio.h"
 #include "shell/qt/qtext.h"
 #include "ui/offthread.h"
@@ -108,9 +108,7 @@ struct WrittenPage {
 WrittenPage writePage(const std::string& pageFile, const std::string& copyFile,
                       const std::string& page) {
     WrittenPage out;
-    // Characters Windows-1251 cannot hold go in as character references,
-    // which the browser shows as themselves.
-    const std::string bytes = cp1251::toCp1251Bytes(page, true);
+    const std::string bytes = pageFileBytes(page);
     if (out.error = writeFileAtomically(pageFile, bytes); out.error.failed())
         return out;
     if (copyFile.empty())
