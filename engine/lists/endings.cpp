@@ -58,9 +58,19 @@ const std::vector<std::string>& endingTable() {
 }
 
 std::string_view firstEnding(std::string_view word) {
-    for (const std::string& e : endingTable())
-        if (endsWith(word, e))
-            return e;
+    // Every word of the text is asked, so the table is split by last letter
+    // (each part in table order) and only the endings that could fit are tried.
+    static const std::vector<std::vector<const std::string*>> byLastLetter = [] {
+        std::vector<std::vector<const std::string*>> parts(256);
+        for (const std::string& e : endingTable())
+            parts[static_cast<unsigned char>(e.back())].push_back(&e);
+        return parts;
+    }();
+    if (word.empty())
+        return {};
+    for (const std::string* e : byLastLetter[static_cast<unsigned char>(word.back())])
+        if (endsWith(word, *e))
+            return *e;
     return {};
 }
 

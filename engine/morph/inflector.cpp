@@ -52,6 +52,7 @@ void Inflector::reset() {
     parts_.clear();
     partsKnown_.clear();
     fits_.clear();
+    lemmaShapes_.clear();
 }
 
 // Grammeme groups by the names the dictionary gives them.
@@ -398,7 +399,8 @@ void Inflector::inflectStem(const Source& source, std::string_view stem, std::st
     // The stem's word is the one holding the rebuilt form when there is
     // one: «привлек» for «притягивать» is «привлекать», not the perfective
     // «привлечь» that adds fewer letters.
-    std::vector<uint32_t> lexemes = formLexemes(rebuilt);
+    std::vector<uint32_t>& lexemes = stemScratch_;
+    lexemes = formLexemes(rebuilt);
     if (lexemes.empty())
         lexemes = stemLexemes(stem);
     keepClosestLexemes(source, stem, lexemes);
@@ -413,14 +415,14 @@ void Inflector::keepClosestLexemes(const Source& source, std::string_view stem,
                                    std::vector<uint32_t>& lexemes) {
     const Tag sourceParts = source.parts_;
     auto added = [&](uint32_t lexeme) {
-        dict_.formTextTo(lexeme, 0, text_);
-        const std::string_view lemma = text_;
-        size_t extra = lemma.size() - std::min(lemma.size(), stem.size());
-        if (endsReflexive(lemma) && extra >= 2)
+        const LemmaShape shape = lemmaShape(lexeme);
+        size_t extra = shape.length - std::min<size_t>(shape.length, stem.size());
+        if (shape.reflexive && extra >= 2)
             extra -= 2;
         return extra;
     };
-    std::vector<size_t> extra(lexemes.size());
+    std::vector<size_t>& extra = extraScratch_;
+    extra.resize(lexemes.size());
     size_t fewest[128];
     std::fill(std::begin(fewest), std::end(fewest), SIZE_MAX);
     auto forEachSharedPart = [&](uint32_t lexeme, auto&& f) {
@@ -441,6 +443,17 @@ void Inflector::keepClosestLexemes(const Source& source, std::string_view stem,
             lexemes[kept++] = lexemes[i];
     }
     lexemes.resize(kept);
+}
+
+Inflector::LemmaShape Inflector::lemmaShape(uint32_t lexeme) {
+    if (lexeme >= lemmaShapes_.size())
+        lemmaShapes_.resize(size_t{lexeme} + 1);
+    LemmaShape& shape = lemmaShapes_[lexeme];
+    if (!shape.known) {
+        dict_.formTextTo(lexeme, 0, text_);
+        shape = {static_cast<uint32_t>(text_.size()), endsReflexive(text_), true};
+    }
+    return shape;
 }
 
 std::vector<std::string> Inflector::lemmas(std::string_view word) {

@@ -114,6 +114,14 @@ class Inflector {
     uint8_t fit(uint16_t sourceTagId, uint16_t formTagId, bool nounGenderFree) const;
     void keepClosestLexemes(const Source& source, std::string_view stem,
                             std::vector<uint32_t>& lexemes);
+    // What keepClosestLexemes needs of a lexeme's dictionary form: its
+    // length and whether it ends in «-ся» or «-сь».
+    struct LemmaShape {
+        uint32_t length = 0;
+        bool reflexive = false;
+        bool known = false;
+    };
+    LemmaShape lemmaShape(uint32_t lexeme);
     // Where a reading stands in the case order (readings without a case first).
     int casePriority(const Tag& reading) const;
     // The parts of speech of a lexeme's forms.
@@ -145,7 +153,10 @@ class Inflector {
     // By source tag and noun gender freedom, the fit of each form tag
     // (0 while not yet worked out), rows made as source tags are met.
     std::vector<std::vector<uint8_t>> fits_;
+    std::vector<LemmaShape> lemmaShapes_; // by lexeme, filled as lexemes are met
     std::vector<Parse> scratch_;
+    std::vector<uint32_t> stemScratch_;
+    std::vector<size_t> extraScratch_;
     std::string text_;
     Source source_;
 };
