@@ -292,21 +292,26 @@ void MorphDictionary::stemForms(std::string_view stem, std::span<const std::stri
         return;
     const std::string key = folded(stem);
     // The index slots are asked for all at once, so that the lookups wait
-    // for memory together rather than one after the other.
-    std::vector<std::string> words;
-    words.reserve(endings.size());
-    for (std::string_view ending : endings) {
-        words.emplace_back(key).append(ending);
+    // for memory together rather than one after the other; the stem is
+    // hashed once for all its endings.
+    const uint32_t stemHash = formHashAdd(kFormHashStart, key);
+    std::vector<uint32_t> hashes(endings.size());
+    for (size_t k = 0; k < endings.size(); ++k) {
+        hashes[k] = formHashFinish(formHashAdd(stemHash, endings[k]));
         if (formSlots_)
-            __builtin_prefetch(&formSlots_[formKeyHash(words.back()) & slotMask_]);
+            __builtin_prefetch(&formSlots_[hashes[k] & slotMask_]);
     }
     const size_t first = out.size();
     size_t last = 0;
-    for (const std::string& word : words)
-        for (size_t i = firstForm(word); i < formCount_; i = nextReading(i, word)) {
+    std::string word = key;
+    for (size_t k = 0; k < endings.size(); ++k) {
+        word.resize(key.size());
+        word += endings[k];
+        for (size_t i = firstForm(word, hashes[k]); i < formCount_; i = nextReading(i, word)) {
             out.emplace_back(i, Parse{formLexemes_[i], formIndices_[i]});
             last = std::max(last, i);
         }
+    }
     // Every form found is in the window unless window forms or more that
     // start with the stem come before the last one: then the window is
     // found by searching.
@@ -354,12 +359,15 @@ bool MorphDictionary::isKnown(std::string_view word) const {
 }
 
 size_t MorphDictionary::firstForm(std::string_view word) const {
+    return firstForm(word, formSlots_ ? formKeyHash(word) : 0);
+}
+
+size_t MorphDictionary::firstForm(std::string_view word, uint32_t hash) const {
     if (!formSlots_) {
         const std::string key = folded(word);
         const size_t i = lowerBound(key);
         return i < formCount_ && compareForm(i, key) == 0 ? i : formCount_;
     }
-    const uint32_t hash = formKeyHash(word);
     const uint32_t indexMask = (uint32_t{1} << indexBits_) - 1;
     const uint32_t check = hash & ~indexMask;
     for (uint32_t s = hash & slotMask_, probes = 0; probes <= slotMask_;

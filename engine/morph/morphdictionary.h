@@ -100,6 +100,8 @@ class MorphDictionary {
     // The first form spelled word in spelling order (formCount_ for none):
     // a probe or two in the form index, or a search in an older table.
     size_t firstForm(std::string_view word) const;
+    // The same with the word's formKeyHash worked out already.
+    size_t firstForm(std::string_view word, uint32_t hash) const;
     // The form after i when it is spelled word too, else formCount_.
     size_t nextReading(size_t i, std::string_view word) const;
     size_t lowerBound(std::string_view key) const;
