@@ -110,8 +110,12 @@ std::string_view CliContext::completedPieces(std::string_view piece) {
 }
 
 void CliContext::printUtf8(std::string_view text) {
-    cp1251::toUtf8(text, converted_);
-    out_.write(converted_.data(), static_cast<std::streamsize>(converted_.size()));
+    // The buffer only grows, so that a piece costs no clearing of it.
+    const size_t bound = cp1251::utf8Bound(text.size());
+    if (converted_.size() < bound)
+        converted_.resize(bound);
+    const char* end = cp1251::writeUtf8(text, converted_.data());
+    out_.write(converted_.data(), end - converted_.data());
 }
 
 void CliContext::printPagePiece(std::string_view piece) {

@@ -83,7 +83,7 @@ class CliContext {
     size_t unheld_ = 0;
     std::string pieceTail_;
     std::string joinedPieces_; // a held-back tail and the piece after it
-    std::string converted_;
+    std::string converted_;    // UTF-8 of the last text written; grows only
 };
 
 // Parses a whole decimal number: digits only, no sign, no blanks, no

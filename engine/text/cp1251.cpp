@@ -237,14 +237,63 @@ Utf8Table makeUtf8Table() {
 
 namespace {
 
-// Whether all eight bytes at p are ASCII, which UTF-8 spells as themselves.
-bool asciiOctet(const char* p) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    return (w & 0x8080808080808080ULL) == 0;
+constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Writes the UTF-8 of the character at bytes[i] and returns the index after
+// it: a byte's spelling from the table, or a carried character's.
+size_t writeCharacter(std::string_view bytes, size_t i, const Utf8Table& table, char*& to) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    char32_t cp = 0;
+    size_t length = 0;
+    if (c == kCarryLead && readCarried(bytes, i, cp, length)) {
+        // A carried character takes a dozen bytes, more than its UTF-8.
+        std::string spelled;
+        appendUtf8(spelled, cp);
+        to = std::copy(spelled.begin(), spelled.end(), to);
+        return i + length;
+    }
+    std::memcpy(to, table.bytes[c].data(), 4);
+    to += table.length[c];
+    return i + 1;
 }
 
 } // namespace
+
+char* writeUtf8(std::string_view bytes, char* to) {
+    static const Utf8Table table = makeUtf8Table();
+    const size_t n = bytes.size();
+    const char* from = bytes.data();
+    size_t i = 0;
+    // Sixteen bytes at a time: copied whole when all are ASCII, else
+    // spelled byte by byte without a branch per byte (a carried character's
+    // lead, which never stands for itself, aside). The bound leaves room
+    // for whole copies and four-byte table entries.
+    while (i + 16 <= n) {
+        uint64_t a, b;
+        std::memcpy(&a, from + i, 8);
+        std::memcpy(&b, from + i + 8, 8);
+        if (((a | b) & kHighBits) == 0) {
+            std::memcpy(to, from + i, 16);
+            to += 16;
+            i += 16;
+            continue;
+        }
+        const size_t end = i + 16;
+        while (i < end) {
+            const auto c = static_cast<unsigned char>(from[i]);
+            if (c == kCarryLead) {
+                i = writeCharacter(bytes, i, table, to);
+                continue;
+            }
+            std::memcpy(to, table.bytes[c].data(), 4);
+            to += table.length[c];
+            ++i;
+        }
+    }
+    while (i < n)
+        i = writeCharacter(bytes, i, table, to);
+    return to;
+}
 
 std::string toUtf8(std::string_view bytes) {
     std::string out;
@@ -253,55 +302,8 @@ std::string toUtf8(std::string_view bytes) {
 }
 
 void toUtf8(std::string_view bytes, std::string& out) {
-    static const Utf8Table table = makeUtf8Table();
-    const size_t n = bytes.size();
-    const char* from = bytes.data();
-    // Spelling every byte alone is never shorter than the result, as a
-    // carried character's UTF-8 is no longer than its marker.
-    size_t bound = 0;
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        if (asciiOctet(from + i)) {
-            bound += 8;
-            continue;
-        }
-        for (size_t k = i; k < i + 8; ++k)
-            bound += table.length[static_cast<unsigned char>(from[k])];
-    }
-    for (; i < n; ++i)
-        bound += table.length[static_cast<unsigned char>(from[i])];
-    out.resize(bound + 8); // a table entry or an octet is copied whole
-    char* to = out.data();
-    i = 0;
-    while (i < n) {
-        // Eight ASCII bytes at once; otherwise the next eight byte by byte.
-        size_t end = n;
-        if (i + 8 <= n) {
-            if (asciiOctet(from + i)) {
-                std::memcpy(to, from + i, 8);
-                to += 8;
-                i += 8;
-                continue;
-            }
-            end = i + 8;
-        }
-        for (; i < end; ++i) {
-            const auto c = static_cast<unsigned char>(from[i]);
-            char32_t cp = 0;
-            size_t length = 0;
-            if (c == kCarryLead && readCarried(bytes, i, cp, length)) {
-                // A carried character takes a dozen bytes, more than its UTF-8.
-                std::string spelled;
-                appendUtf8(spelled, cp);
-                to = std::copy(spelled.begin(), spelled.end(), to);
-                i += length - 1;
-                continue;
-            }
-            std::memcpy(to, table.bytes[c].data(), 4);
-            to += table.length[c];
-        }
-    }
-    out.resize(static_cast<size_t>(to - out.data()));
+    out.resize(utf8Bound(bytes.size()));
+    out.resize(static_cast<size_t>(writeUtf8(bytes, out.data()) - out.data()));
 }
 
 void appendCarried(std::string& out, char32_t cp) {

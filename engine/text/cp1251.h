@@ -31,6 +31,15 @@ std::string toUtf8(std::string_view bytes);
 // The same into out, whose storage is reused (for text written piece by
 // piece).
 void toUtf8(std::string_view bytes, std::string& out);
+// The most bytes the UTF-8 of that many bytes can take: three a byte (a
+// carried character's UTF-8 is no longer than its marker), and room for
+// the sixteen bytes writeUtf8 copies at once.
+constexpr size_t utf8Bound(size_t size) {
+    return 3 * size + 16;
+}
+// The same written at to, which has room for utf8Bound(bytes.size()) bytes;
+// returns the end of what was written.
+char* writeUtf8(std::string_view bytes, char* to);
 // Converts UTF-8 to Windows-1251; characters the code page lacks become '?',
 // and malformed sequences are taken byte for byte as Windows-1251.
 std::string fromUtf8(std::string_view utf8);

@@ -99,14 +99,14 @@ TEST(Cp1251, CarriedCharactersBecomeUtf8) {
     }
 }
 
-// Runs of ASCII are copied eight bytes at a time: whatever stands where an
-// octet begins or ends, the text comes out as character by character, and
-// a kept buffer holds only the last conversion.
+// Runs of ASCII are copied sixteen bytes at a time: whatever stands where
+// such a block begins or ends, the text comes out as character by
+// character, and a kept buffer holds only the last conversion.
 TEST(Cp1251, Utf8ConversionAcrossOctetBoundaries) {
     const std::string carried = cp1251::fromUtf8Carrying("中");
     std::string buffer = "old content that is longer than some results";
     for (const std::string& inner : {std::string("\xC4"), std::string("\xB9\x97"), carried})
-        for (size_t before = 0; before <= 17; ++before) {
+        for (size_t before = 0; before <= 33; ++before) {
             const std::string text = std::string(before, 'a') + inner + std::string(9, 'b');
             const std::string expected =
                 std::string(before, 'a') + cp1251::toUtf8(inner) + std::string(9, 'b');
