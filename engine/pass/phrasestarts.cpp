@@ -11,8 +11,10 @@ void PhraseStarts::build(const SynonymBase& base) {
             continue;
         for (const std::string_view side : {e.left, e.right}) {
             const size_t blank = side.find(' ');
-            if (blank != std::string_view::npos)
-                (void)words_.tryEmplace(side.substr(0, blank));
+            if (blank == std::string_view::npos)
+                continue;
+            (void)words_.tryEmplace(side.substr(0, blank));
+            (void)phrases_.tryEmplace(side);
         }
     }
     ready_ = true;

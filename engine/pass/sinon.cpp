@@ -173,6 +173,8 @@ SynonymPass::Combo SynonymPass::tryPhrase(std::initializer_list<std::string_view
     }
     flags_ = CaseFlags::fold(phrase);
     candidates_.clear();
+    if (state_.phraseStarts.ready() && !state_.phraseStarts.containsPhrase(phrase))
+        return Combo::NoMatch;
     engine_.baseLookup().appendWholeWord(engine_.base(), phrase, candidates_);
     if (engine_.realFormsActive())
         keepKnownPhrases(engine_, candidates_);

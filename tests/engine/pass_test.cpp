@@ -304,7 +304,7 @@ TEST(Pass, AFailedJunkAppendEndsTheRunWithTheError) {
 }
 
 // Only the first words of whole-word phrase sides, as the base spells them,
-// can begin a phrase found in the base.
+// can begin a phrase found in the base, and only those sides are phrases.
 TEST(PhraseStarts, HoldTheFirstWordsOfPhraseSides) {
     EngineKit kit({"железная дорога|рельсовый путь", "в доме|внутри", "кот|пес", "бел ый#сер ый"});
     PhraseStarts starts;
@@ -313,4 +313,9 @@ TEST(PhraseStarts, HoldTheFirstWordsOfPhraseSides) {
         EXPECT_TRUE(starts.contains(cp(word))) << word;
     for (const char* word : {"Железная", "дорога", "внутри", "кот", "бел", ""})
         EXPECT_FALSE(starts.contains(cp(word))) << word;
+    for (const char* phrase : {"железная дорога", "рельсовый путь", "в доме"})
+        EXPECT_TRUE(starts.containsPhrase(cp(phrase))) << phrase;
+    for (const char* phrase :
+         {"железная", "железная дорога ", "в дом", "бел ый", "Железная дорога"})
+        EXPECT_FALSE(starts.containsPhrase(cp(phrase))) << phrase;
 }
