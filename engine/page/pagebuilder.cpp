@@ -41,6 +41,7 @@ class PageBuilder {
             to += text;
     }
     bool isWordToken(size_t i) const;
+    void numberWords(PassState& state) const;
     void handleWord(size_t r);
     void handleSeparator(size_t r, const std::string& token);
     void noteWordWithoutSynonyms(const std::string& word);
@@ -91,6 +92,7 @@ bool PageBuilder::build() {
     state.wordEntries.clear();
     state.phraseStarts.clear();
     state.wordEntriesUsable = !options_.junkFilter;
+    numberWords(state);
     prevConsumed_ = false;
     heldBack_ = false;
 
@@ -129,6 +131,19 @@ void PageBuilder::flush(size_t start) {
         return;
     (*write_)(std::string_view(body_).substr(start));
     body_.resize(start);
+}
+
+// The pass finds each word's entry by its index. No token ahead of the walk
+// changes before the walk reaches it (a combination only empties them).
+void PageBuilder::numberWords(PassState& state) const {
+    state.wordNumberAt.clear();
+    if (!state.wordEntriesUsable || target_ == RunTarget::WordEditing)
+        return;
+    const size_t count = words_.count();
+    state.wordNumberAt.assign(count + 1, PassState::kNoWordNumber);
+    for (size_t r = 1; r <= count; ++r)
+        if (isWordToken(r))
+            state.wordNumberAt[r] = state.wordNumber(words_[r]);
 }
 
 bool PageBuilder::isWordToken(size_t i) const {

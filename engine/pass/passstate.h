@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/pass/caseflags.h"
@@ -98,6 +99,22 @@ struct PassState {
     TextMap<uint32_t> wordNumbers;
     std::deque<WordEntry> wordEntries;
     bool wordEntriesUsable = false;
+    // Each word token's number by its index in the word table, given before
+    // the build walks the table (kNoWordNumber for other tokens), so that the
+    // walk, whose page output keeps pushing the map out of the caches, need
+    // not ask it.
+    static constexpr uint32_t kNoWordNumber = UINT32_MAX;
+    std::vector<uint32_t> wordNumberAt;
+
+    // The number of word in wordEntries; a new word gets a new entry.
+    uint32_t wordNumber(std::string_view word) {
+        auto [number, fresh] = wordNumbers.tryEmplace(word);
+        if (fresh) {
+            number = static_cast<uint32_t>(wordEntries.size());
+            wordEntries.emplace_back();
+        }
+        return number;
+    }
     PhraseStarts phraseStarts; // of the current page build's base
     // The current word's choice list when the pass left it to the caller to
     // write from its prepared options (processing page), else null.

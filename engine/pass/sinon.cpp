@@ -113,12 +113,10 @@ bool SynonymPass::isStopWord() const {
 }
 
 WordEntry& SynonymPass::entryOfWord() {
-    auto [number, fresh] = state_.wordNumbers.tryEmplace(word_);
-    if (fresh) {
-        number = static_cast<uint32_t>(state_.wordEntries.size());
-        state_.wordEntries.emplace_back();
-    }
-    return state_.wordEntries[number];
+    const std::vector<uint32_t>& numbers = state_.wordNumberAt;
+    if (x_ < numbers.size() && numbers[x_] != PassState::kNoWordNumber)
+        return state_.wordEntries[numbers[x_]];
+    return state_.wordEntries[state_.wordNumber(word_)];
 }
 
 bool SynonymPass::isFunctionWord() {
