@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace quorvel::cp1251 {
 namespace {
 
@@ -259,15 +263,100 @@ size_t writeCharacter(std::string_view bytes, size_t i, const Utf8Table& table, 
 
 } // namespace
 
+namespace {
+
+// Spells eight bytes byte by byte from the table; the index after them
+// (later when a carried character runs on).
+size_t writeOctet(std::string_view bytes, size_t i, const Utf8Table& table, char*& to) {
+    const size_t end = i + 8;
+    while (i < end) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c == kCarryLead) {
+            i = writeCharacter(bytes, i, table, to);
+            continue;
+        }
+        std::memcpy(to, table.bytes[c].data(), 4);
+        to += table.length[c];
+        ++i;
+    }
+    return i;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QUORVEL_CYRILLIC_BLOCKS 1
+
+// For each set of Cyrillic letters among eight bytes (a bit per byte), the
+// shuffle that keeps a letter's lead and trail bytes and an ASCII byte's
+// own byte, from the interleaved pairs.
+struct PairShuffles {
+    std::array<std::array<char, 16>, 256> order{};
+    std::array<unsigned char, 256> length{};
+};
+
+PairShuffles makePairShuffles() {
+    PairShuffles s;
+    for (int letters = 0; letters < 256; ++letters) {
+        size_t at = 0;
+        for (int k = 0; k < 8; ++k) {
+            if (letters & (1 << k))
+                s.order[letters][at++] = static_cast<char>(2 * k);
+            s.order[letters][at++] = static_cast<char>(2 * k + 1);
+        }
+        for (size_t k = at; k < 16; ++k)
+            s.order[letters][k] = static_cast<char>(0x80); // a zero byte
+        s.length[letters] = static_cast<unsigned char>(at);
+    }
+    return s;
+}
+
+// Eight bytes that are all ASCII or Cyrillic letters (А…я, 0xC0-0xFF),
+// spelled at once: a letter is D0 90…D0 BF or D1 80…D1 8F. False, with
+// nothing written, when other bytes are among them.
+__attribute__((target("ssse3"))) bool writeLetterOctet(const char* from, char*& to) {
+    static const PairShuffles shuffles = makePairShuffles();
+    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from));
+    // As signed bytes the letters are -64…-1, the rest of the high half below.
+    if ((_mm_movemask_epi8(_mm_cmpgt_epi8(_mm_set1_epi8(-64), v)) & 0xFF) != 0)
+        return false;
+    const int letters = _mm_movemask_epi8(v) & 0xFF;
+    const __m128i isLetter = _mm_cmplt_epi8(v, _mm_setzero_si128());
+    const __m128i upperHalf = _mm_cmpgt_epi8(v, _mm_set1_epi8(-17)); // 0xF0…0xFF (and ASCII)
+    const __m128i lead = _mm_sub_epi8(_mm_set1_epi8(static_cast<char>(0xD0)), upperHalf);
+    const __m128i letterTrail =
+        _mm_or_si128(_mm_and_si128(_mm_add_epi8(v, _mm_set1_epi8(0x10)), _mm_set1_epi8(0x3F)),
+                     _mm_set1_epi8(static_cast<char>(0x80)));
+    const __m128i trail =
+        _mm_or_si128(_mm_and_si128(isLetter, letterTrail), _mm_andnot_si128(isLetter, v));
+    const __m128i pairs = _mm_unpacklo_epi8(lead, trail);
+    const __m128i order =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(shuffles.order[letters].data()));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_shuffle_epi8(pairs, order));
+    to += shuffles.length[letters];
+    return true;
+}
+
+bool hasLetterOctets() {
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+#endif
+
+} // namespace
+
 char* writeUtf8(std::string_view bytes, char* to) {
     static const Utf8Table table = makeUtf8Table();
     const size_t n = bytes.size();
     const char* from = bytes.data();
+#ifdef QUORVEL_CYRILLIC_BLOCKS
+    const bool letterOctets = hasLetterOctets();
+#else
+    const bool letterOctets = false;
+#endif
     size_t i = 0;
-    // Sixteen bytes at a time: copied whole when all are ASCII, else
-    // spelled byte by byte without a branch per byte (a carried character's
-    // lead, which never stands for itself, aside). The bound leaves room
-    // for whole copies and four-byte table entries.
+    // Sixteen bytes at a time are copied whole when all are ASCII; else
+    // each eight are spelled at once when they hold only ASCII and Russian
+    // letters, or byte by byte. The bound leaves room for whole copies,
+    // sixteen-byte stores and four-byte table entries.
     while (i + 16 <= n) {
         uint64_t a, b;
         std::memcpy(&a, from + i, 8);
@@ -279,17 +368,20 @@ char* writeUtf8(std::string_view bytes, char* to) {
             continue;
         }
         const size_t end = i + 16;
-        while (i < end) {
-            const auto c = static_cast<unsigned char>(from[i]);
-            if (c == kCarryLead) {
-                i = writeCharacter(bytes, i, table, to);
+        while (i + 8 <= end) {
+#ifdef QUORVEL_CYRILLIC_BLOCKS
+            if (letterOctets && writeLetterOctet(from + i, to)) {
+                i += 8;
                 continue;
             }
-            std::memcpy(to, table.bytes[c].data(), 4);
-            to += table.length[c];
-            ++i;
+#endif
+            i = writeOctet(bytes, i, table, to);
         }
+        // A carried character may have run past the block.
+        while (i < end)
+            i = writeCharacter(bytes, i, table, to);
     }
+    (void)letterOctets;
     while (i < n)
         i = writeCharacter(bytes, i, table, to);
     return to;
