@@ -15,6 +15,8 @@ void PhraseStarts::build(const SynonymBase& base) {
                 continue;
             (void)words_.tryEmplace(side.substr(0, blank));
             (void)phrases_.tryEmplace(side);
+            wordBits_.add(side.substr(0, blank));
+            phraseBits_.add(side);
         }
     }
     ready_ = true;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/util/textmap.h"
 
@@ -18,6 +20,8 @@ class PhraseStarts {
     void clear() {
         words_.clear();
         phrases_.clear();
+        wordBits_.clear();
+        phraseBits_.clear();
         ready_ = false;
         asked_ = 0;
     }
@@ -31,16 +35,48 @@ class PhraseStarts {
 
     // Whether a phrase whose first word, folded as phrases are for the
     // lookup, is folded could be a side of a pair.
-    bool contains(std::string_view folded) { return words_.find(folded) != nullptr; }
+    bool contains(std::string_view folded) {
+        return wordBits_.mayHold(folded) && words_.find(folded) != nullptr;
+    }
     // Whether a phrase, folded for the lookup, is a side of a pair: only
     // then can the base give it candidates.
-    bool containsPhrase(std::string_view folded) { return phrases_.find(folded) != nullptr; }
+    bool containsPhrase(std::string_view folded) {
+        return phraseBits_.mayHold(folded) && phrases_.find(folded) != nullptr;
+    }
 
   private:
     static constexpr size_t kAskedBeforeBuilding = 50000;
 
+    // A bit per hash of the texts held, small enough to stay in the cache
+    // while a page is written, so that most texts not held are told
+    // without a look into the map.
+    class HashBits {
+      public:
+        void clear() { bits_.clear(); }
+        void add(std::string_view text) {
+            if (bits_.empty())
+                bits_.assign(kWords, 0);
+            const uint64_t b = bitOf(text);
+            bits_[b / 64] |= uint64_t{1} << (b % 64);
+        }
+        bool mayHold(std::string_view text) const {
+            if (bits_.empty())
+                return false;
+            const uint64_t b = bitOf(text);
+            return (bits_[b / 64] >> (b % 64)) & 1;
+        }
+
+      private:
+        static constexpr size_t kWords = size_t{1} << 14; // 2^20 bits
+        static uint64_t bitOf(std::string_view text) {
+            return (TextMap<char>::hash(text) >> 24) & (kWords * 64 - 1);
+        }
+        std::vector<uint64_t> bits_;
+    };
+
     TextMap<char> words_;
     TextMap<char> phrases_;
+    HashBits wordBits_, phraseBits_;
     bool ready_ = false;
     size_t asked_ = 0;
 };
