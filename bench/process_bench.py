@@ -7,8 +7,10 @@ built by make_bench_data.py (500,000 and 5,000,000 pairs):
   start-up   `page` of a one-word text with the default data: reading the
              settings, the lists and the base, and mapping the dictionary
   page N     `page` of the first N words of fortunes-ru (10k, 100k, 1M)
-             against the 500,000-pair base; words/s through the pass is N
-             over the CPU time beyond that of a one-word page on that base
+             against the 500,000-pair base, with the default settings and
+             then with «Только настоящие словоформы» and «Не заменять
+             служебные слова» off; words/s through the pass is N over the
+             CPU time beyond that of a one-word page with the same settings
   tagged     `page` of a tagged 100k-word text (make_bench_data.py tagged,
              about 4,600 tags) with tag protection off and `--protect list`
   options    `page` of 100k words with the default data and with the
@@ -125,15 +127,21 @@ def main():
         baza = os.path.join(folder, "baza")
         shutil.copy(os.path.join(inputs, f"base{PAIRS[0]}-1.txt"), os.path.join(baza, "page.txt"))
         page = ["--data", folder, "--set", "baza=page.txt", "--seed", "1", "page"]
-        empty = run(cli, page + [word], runs)
-        report("page 1 word", empty)
-        for n in WORDS:
-            out = os.path.join(work, "page.html")
-            figure = run(cli, page + [text(n)], runs, stdout=out)
-            size = os.path.getsize(out) / 1e6
-            os.remove(out)
-            rate = n / max(figure[0] - empty[0], 1e-3)
-            report(f"page {n} words", figure, f"page {size:.0f} MB  pass {rate:,.0f} words/s")
+        # With the default settings («Только настоящие словоформы» and «Не
+        # заменять служебные слова» on), then with both off.
+        for suffix, options in (("", []), (", options off", ["--set", "slovoformy=0", "--set",
+                                                              "sluzhebnye=0"])):
+            args = page[:-1] + options + ["page"]
+            empty = run(cli, args + [word], runs)
+            report(f"page 1 word{suffix}", empty)
+            for n in WORDS:
+                out = os.path.join(work, "page.html")
+                figure = run(cli, args + [text(n)], runs, stdout=out)
+                size = os.path.getsize(out) / 1e6
+                os.remove(out)
+                rate = n / max(figure[0] - empty[0], 1e-3)
+                report(f"page {n} words{suffix}", figure,
+                       f"page {size:.0f} MB  pass {rate:,.0f} words/s")
         tagged = os.path.join(inputs, f"tagged{TAGGED_WORDS}.txt")
         for mode in ("off", "list"):
             figure = run(cli, page + ["--protect", mode, tagged], runs)
