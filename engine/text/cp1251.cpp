@@ -237,10 +237,6 @@ Utf8Table makeUtf8Table() {
     return table;
 }
 
-} // namespace
-
-namespace {
-
 constexpr uint64_t kHighBits = 0x8080808080808080ULL;
 
 // Writes the UTF-8 of the character at bytes[i] and returns the index after
@@ -261,29 +257,16 @@ size_t writeCharacter(std::string_view bytes, size_t i, const Utf8Table& table, 
     return i + 1;
 }
 
-} // namespace
-
-namespace {
-
 // Spells eight bytes byte by byte from the table; the index after them
 // (later when a carried character runs on).
 size_t writeOctet(std::string_view bytes, size_t i, const Utf8Table& table, char*& to) {
     const size_t end = i + 8;
-    while (i < end) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (c == kCarryLead) {
-            i = writeCharacter(bytes, i, table, to);
-            continue;
-        }
-        std::memcpy(to, table.bytes[c].data(), 4);
-        to += table.length[c];
-        ++i;
-    }
+    while (i < end)
+        i = writeCharacter(bytes, i, table, to);
     return i;
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#define QUORVEL_CYRILLIC_BLOCKS 1
 
 // For each set of Cyrillic letters among eight bytes (a bit per byte), the
 // shuffle that keeps a letter's lead and trail bytes and an ASCII byte's
@@ -339,6 +322,13 @@ bool hasLetterOctets() {
     static const bool has = __builtin_cpu_supports("ssse3");
     return has;
 }
+#else
+bool hasLetterOctets() {
+    return false;
+}
+bool writeLetterOctet(const char*, char*&) {
+    return false;
+}
 #endif
 
 } // namespace
@@ -347,11 +337,7 @@ char* writeUtf8(std::string_view bytes, char* to) {
     static const Utf8Table table = makeUtf8Table();
     const size_t n = bytes.size();
     const char* from = bytes.data();
-#ifdef QUORVEL_CYRILLIC_BLOCKS
     const bool letterOctets = hasLetterOctets();
-#else
-    const bool letterOctets = false;
-#endif
     size_t i = 0;
     // Sixteen bytes at a time are copied whole when all are ASCII; else
     // each eight are spelled at once when they hold only ASCII and Russian
@@ -369,19 +355,16 @@ char* writeUtf8(std::string_view bytes, char* to) {
         }
         const size_t end = i + 16;
         while (i + 8 <= end) {
-#ifdef QUORVEL_CYRILLIC_BLOCKS
             if (letterOctets && writeLetterOctet(from + i, to)) {
                 i += 8;
                 continue;
             }
-#endif
             i = writeOctet(bytes, i, table, to);
         }
         // A carried character may have run past the block.
         while (i < end)
             i = writeCharacter(bytes, i, table, to);
     }
-    (void)letterOctets;
     while (i < n)
         i = writeCharacter(bytes, i, table, to);
     return to;
