@@ -69,7 +69,7 @@ TEST(TextDecoding, WellFormedUtf8IsUtf8AnythingElseWindows1251) {
 // Whatever the decision, the text encodes back to the very same bytes:
 // characters the code page lacks (and its unassigned byte) are carried.
 TEST(TextDecoding, EveryInputEncodesBackToItsBytes) {
-    for (const std::string bytes :
+    for (const std::string& bytes :
          {std::string("café naïve 😀 中 \xC2\x98"), cp("текст \x98\xA4\xB7"),
           std::string("\xD0\xB8\xFF"), std::string("\0\x01 nul")}) {
         const DecodedText d = decodeText(bytes);
@@ -113,6 +113,26 @@ TEST(Cp1251, Utf8ConversionAcrossOctetBoundaries) {
             EXPECT_EQ(cp1251::toUtf8(text), expected) << before;
             cp1251::toUtf8(text, buffer);
             EXPECT_EQ(buffer, expected) << before;
+        }
+}
+
+// Eight bytes of ASCII and Russian letters are spelled at once: every
+// letter (both halves of the alphabet, where UTF-8 changes its lead byte),
+// mixed with ASCII, «ё» and other bytes at each place of a block, comes out
+// as it does byte by byte.
+TEST(Cp1251, Utf8OfLetterBlocksEqualsByteByByte) {
+    std::string letters;
+    for (int c = 0xC0; c <= 0xFF; ++c)
+        letters += static_cast<char>(c);
+    const std::string others[] = {"a", "\xB8", "\x97", " ", "\x98"};
+    for (const std::string& other : others)
+        for (size_t at = 0; at < 24; ++at) {
+            std::string text = letters;
+            text.insert(at, other);
+            std::string byteByByte;
+            for (char c : text)
+                byteByByte += cp1251::toUtf8(std::string(1, c));
+            EXPECT_EQ(cp1251::toUtf8(text), byteByByte) << at;
         }
 }
 
