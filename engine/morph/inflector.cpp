@@ -479,6 +479,11 @@ bool Inflector::showsGender(std::string_view word, const Tag& genders) {
     return !(factsOf(word).otherTags & genders).empty();
 }
 
+Tag Inflector::shownGenders(std::string_view word) {
+    prepare();
+    return factsOf(word).otherTags & genders_;
+}
+
 bool Inflector::allKnown(std::string_view phrase) const {
     size_t start = 0;
     while (start <= phrase.size()) {

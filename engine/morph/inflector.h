@@ -87,6 +87,8 @@ class Inflector {
     // genders (an adjective, a participle, a past-tense verb, a pronoun,
     // «одна»): a word that may agree with a noun of that gender near it.
     bool showsGender(std::string_view word, const Tag& genders);
+    // The genders showsGender finds in the word's readings.
+    Tag shownGenders(std::string_view word);
 
     // True when every word of a phrase is a known form.
     bool allKnown(std::string_view phrase) const;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/morph/tag.h"
 #include "engine/pass/caseflags.h"
 #include "engine/pass/choicelist.h"
 #include "engine/pass/phrasestarts.h"
@@ -71,6 +72,12 @@ struct WordEntry {
     signed char functionWord = -1; // left alone as a function word; -1 not asked yet
     signed char startsPhrase = -1; // some phrase of the base may begin with it
     bool outcomeReady = false;
+    // What the gender check asks of the word at each of its occurrences,
+    // as the word or as a neighbour: its genders as a singular noun (folded
+    // as the pass folds it) and the genders its other readings show (in
+    // lower case).
+    bool genderFactsKnown = false;
+    Tag nounGenders, shownGenders;
     WordOutcome outcome;
     // The outcome when the word's gender is free, which is rare.
     std::unique_ptr<WordOutcome> genderFreeOutcome;
@@ -105,6 +112,17 @@ struct PassState {
     // not ask it.
     static constexpr uint32_t kNoWordNumber = UINT32_MAX;
     std::vector<uint32_t> wordNumberAt;
+    // The entry of the word token at index, or null when the token was not
+    // numbered or has changed since (a matched phrase is written over it).
+    WordEntry* numberedEntry(size_t index) {
+        return index < wordNumberAt.size() && wordNumberAt[index] != kNoWordNumber
+                   ? &wordEntries[wordNumberAt[index]]
+                   : nullptr;
+    }
+    void forgetNumberAt(size_t index) {
+        if (index < wordNumberAt.size())
+            wordNumberAt[index] = kNoWordNumber;
+    }
 
     // The number of word in wordEntries; a new word gets a new entry.
     uint32_t wordNumber(std::string_view word) {

@@ -2,6 +2,7 @@
 
 #include "engine/enginestate.h"
 #include "engine/lists/endings.h"
+#include "engine/pass/caseflags.h"
 #include "engine/text/cp1251.h"
 
 namespace quorvel {
@@ -35,6 +36,23 @@ bool endsSentence(std::string_view separator) {
     return separator.find_first_of(".!?;\r\n") != std::string_view::npos;
 }
 
+// The entry of the word at token i with its gender facts found, or null
+// when the token has no entry of the build (then the caller asks the
+// dictionary). The facts are those of the token as the build numbered it.
+const WordEntry* genderFactsAt(EngineState& engine, size_t i) {
+    WordEntry* entry = engine.pass().numberedEntry(i);
+    if (entry && !entry->genderFactsKnown) {
+        const std::string_view token = engine.words().at(i);
+        std::string folded(token);
+        (void)CaseFlags::fold(folded);
+        Inflector& inflector = engine.inflector();
+        entry->nounGenders = inflector.singularNounGenders(folded);
+        entry->shownGenders = inflector.shownGenders(cp1251::toLower(token));
+        entry->genderFactsKnown = true;
+    }
+    return entry;
+}
+
 } // namespace
 
 bool isNounGenderFree(EngineState& engine, const std::string& word, size_t x) {
@@ -42,7 +60,8 @@ bool isNounGenderFree(EngineState& engine, const std::string& word, size_t x) {
     const WordTable& words = engine.words();
     if (engine.runTarget() == RunTarget::WordEditing || x < 1 || x > words.count())
         return false;
-    const Tag genders = inflector.singularNounGenders(word);
+    const WordEntry* self = genderFactsAt(engine, x);
+    const Tag genders = self ? self->nounGenders : inflector.singularNounGenders(word);
     if (genders.empty())
         return false;
     for (const int step : {-1, 1}) {
@@ -60,7 +79,9 @@ bool isNounGenderFree(EngineState& engine, const std::string& word, size_t x) {
                 continue;
             }
             ++seen;
-            if (inflector.showsGender(cp1251::toLower(token), genders))
+            const WordEntry* neighbour = genderFactsAt(engine, i);
+            if (neighbour ? !(neighbour->shownGenders & genders).empty()
+                          : inflector.showsGender(cp1251::toLower(token), genders))
                 return false;
         }
     }

@@ -113,9 +113,8 @@ bool SynonymPass::isStopWord() const {
 }
 
 WordEntry& SynonymPass::entryOfWord() {
-    const std::vector<uint32_t>& numbers = state_.wordNumberAt;
-    if (x_ < numbers.size() && numbers[x_] != PassState::kNoWordNumber)
-        return state_.wordEntries[numbers[x_]];
+    if (WordEntry* entry = state_.numberedEntry(x_))
+        return *entry;
     return state_.wordEntries[state_.wordNumber(word_)];
 }
 
@@ -179,6 +178,7 @@ SynonymPass::Combo SynonymPass::tryPhrase(std::initializer_list<std::string_view
     if (candidates_.empty())
         return Combo::NoMatch;
     word_ = phrase;
+    state_.forgetNumberAt(x_);
     state_.comboMatch = match;
     return Combo::Matched;
 }

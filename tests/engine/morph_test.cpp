@@ -276,8 +276,9 @@ struct MorphKit : EngineKit {
 
 // «дом|дома» pairs two forms of one word: the source's own form is never
 // offered as its synonym.
-const std::vector<std::string> kBase = {"дом|здание",       "поместительн#широк", "мы|я",    "в|на",
-                                        "делать|исполнять", "широкий дом|хоромы", "дом|дома"};
+const std::vector<std::string> kBase = {"дом|здание", "поместительн#широк", "мы|я",
+                                        "в|на",       "делать|исполнять",   "широкий дом|хоромы",
+                                        "дом|дома",   "мы широкий|здание"};
 
 } // namespace
 
@@ -306,6 +307,12 @@ TEST(RealForms, PassOffersOnlyRealFormsAndLeavesFunctionWords) {
          "{исполняла|делала} {здание|дом} "},
         {"agreement stops at a sentence end", true, true, "широкий. дом",
          "{поместительный|широкий}. {здание|дом} "},
+        // «мы широкий» becomes one phrase: the third word seen before «доме»
+        // is that phrase, which agrees with nothing; the last «широкий» still
+        // agrees with «дом».
+        {"a phrase written over a word is no neighbour", true, true,
+         "мы широкий мы в доме. широкий дом",
+         "{здание|мы широкий} мы в {здании|доме}. {поместительный|широкий} дом"},
         {"phrase with an unknown synonym dropped", true, true, "широкий дом",
          "{поместительный|широкий} дом"},
         {"old rebuilt stem", false, true, "широкие", "{поместительние|широкие} "},
