@@ -358,8 +358,9 @@ TEST(Page, RoundTripReproducesTheSource) {
 
         const PageRunResult r = kit.engine.processingRun(text);
         const std::string got = quorvel::test::joinedValues(r.page);
-        if (got != expected)
+        if (got != expected) {
             EXPECT_EQ(got + " ", expected) << "round " << round << ": " << cp1251::toUtf8(text);
+        }
     }
 }
 
